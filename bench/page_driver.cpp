@@ -109,31 +109,16 @@ void Settle(int ms) {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-struct PageButton {
-    const char* button;
-    const char* page;
-};
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The main window's reference buttons and the page each opens.
-constexpr PageButton kPageButtons[] = {
-    {"Command1", "Form11"},  {"Command7", "Form12"},  {"Command8", "Form13"},  {"Command2", "Form2"},
-    {"Command3", "Form8"},   {"Command4", "Form9"},   {"Command5", "Form10"},  {"Command23", "Form19"},
-    {"Command22", "Form3"},  {"Command25", "Form4"},  {"Command26", "Form5"},  {"Command27", "Form6"},
-    {"Command10", "Form14"}, {"Command11", "Form15"}, {"Command12", "Form16"}, {"Command14", "Form17"},
-    {"Command15", "Form18"},
-};
-
-QString PictureOf(const char* page) {
-    for (const ui::WindowDefinition& d : orvane::ReferencePageDefinitions()) {
-        if (d.name != page) continue;
-        const std::string_view path = d.backgroundPicture.empty() ? d.controls.front().picture : d.backgroundPicture;
-        return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-    }
-    return {};
+QString PictureOf(std::string_view page) {
+    const ui::WindowDefinition* const d = orvane::FindReferencePage(page);
+    if (d == nullptr) return {};
+    return Text(d->backgroundPicture.empty() ? d->controls.front().picture : d->backgroundPicture);
 }
 
 // Clicks the button and waits until its page is on the screen; closes it again.
-double OpenPage(orvane::Form1& form, const PageButton& entry) {
+double OpenPage(orvane::Form1& form, const orvane::ReferenceButton& entry) {
     auto* button = qobject_cast<QPushButton*>(form.Window().Control(entry.button));
     app()->Watch(&form.Window());
     const Clock::time_point start = Clock::now();
@@ -146,7 +131,7 @@ double OpenPage(orvane::Form1& form, const PageButton& entry) {
 }
 
 // The same picture decoded alone, plus an empty maximised window opened.
-double OpenEmptyWindowAndDecode(const QWidget* except, const QString& picture, const char* title) {
+double OpenEmptyWindowAndDecode(const QWidget* except, const QString& picture, std::string_view title) {
     app()->Watch(except);
     const Clock::time_point start = Clock::now();
     QImageReader reader(picture);
@@ -154,7 +139,7 @@ double OpenEmptyWindowAndDecode(const QWidget* except, const QString& picture, c
     const QImage image = reader.read();
     auto* window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QString::fromLatin1(title));
+    window->setWindowTitle(Text(title));
     window->resize(304, 202);
     window->showMaximized();
     const bool painted = WaitForPaint();
@@ -250,7 +235,7 @@ int main(int argc, char** argv) {
     bool allPass = true;
     std::string largest;
     qint64 largestBytes = 0;
-    for (const PageButton& entry : kPageButtons) {
+    for (const orvane::ReferenceButton& entry : orvane::ReferenceButtons()) {
         const QString picture = PictureOf(entry.page);
         const QSize size = QImageReader(picture).size();
         if (static_cast<qint64>(size.width()) * size.height() > largestBytes) {
@@ -258,7 +243,7 @@ int main(int argc, char** argv) {
             largest = entry.page;
         }
     }
-    for (const PageButton& entry : kPageButtons) {
+    for (const orvane::ReferenceButton& entry : orvane::ReferenceButtons()) {
         const QString picture = PictureOf(entry.page);
         std::vector<double> page, baseline;
         for (int run = 0; run < runs; ++run) {

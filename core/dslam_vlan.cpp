@@ -3,6 +3,7 @@
 #include "checked_arithmetic.h"
 #include "conversions.h"
 #include "dslam_tables.h"
+#include "notices.h"
 
 namespace core {
 namespace {
@@ -24,11 +25,11 @@ void Ports48(FormFields& fields, std::int16_t& innerOffset) {
 // ports 0 and slot 0 are shown as they come.
 void Ports24(FormFields& fields, ShowNotice& notice, std::int16_t& innerOffset) {
     if (LeadingNumber(fields.Read("Text6")) == 0.0) {
-        notice("Please verify the input");
+        notice(kVerifyInputNotice);
         return;
     }
     if (StrictNumber(fields.Read("Text6")) >= 511) {
-        notice("Port Particulars falls in Second Frame");
+        notice(kSecondFrameNotice);
     }
     innerOffset = InnerOffsetFromText6(fields);
     const double slotIndex = TruncateTowardZero((CheckedDouble(innerOffset) / 24).Value());
@@ -54,7 +55,7 @@ void SlotTable(FormFields& fields, ShowNotice& notice, std::span<const Band> ban
     innerOffset = InnerOffsetFromText6(fields);
     const Band* const band = FindBand(bands, innerOffset);
     if (band == nullptr) {
-        notice("Please enter the Valid Inner VLAN !!!....");
+        notice(kInvalidInnerVlanNotice);
         return;
     }
     fields.Write("Text11", Int16Text(band->slot));
@@ -68,7 +69,7 @@ void CalculateFromDslamVlan(FormFields& fields, ShowNotice& notice, std::int16_t
     dslamVlan = RoundToInt16(LeadingNumber(fields.Read("Text1")));
     const std::optional<DslamEntry> entry = FindDslam(dslamVlan);
     if (!entry) {
-        notice("Enter the Valid DSLAM VLAN");
+        notice(kInvalidDslamVlanNotice);
         return;
     }
     switch (entry->family) {

@@ -2,18 +2,19 @@
 
 #include "checked_arithmetic.h"
 #include "conversions.h"
+#include "notices.h"
 
 namespace core {
 
 void CalculatePort24(FormFields& fields, ShowNotice& notice, std::int16_t& port24) {
     if (LeadingNumber(fields.Read("Text7")) == 0.0) {
-        notice("Please verify the input");
+        notice(kVerifyInputNotice);
         return;
     }
     // The frame is decided on the whole text; the offset below still reads its leading number.
     const bool secondFrame = StrictNumber(fields.Read("Text7")) >= 511;
     if (secondFrame) {
-        notice("Port Particulars falls in Second Frame");
+        notice(kSecondFrameNotice);
     }
     fields.Write("Text8", NumberText((CheckedDouble(LeadingNumber(fields.Read("Text7"))) - 127).Value()));
     // The second frame counts its slots again from offset 384 (VLAN ID 511).

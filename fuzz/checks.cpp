@@ -216,7 +216,7 @@ void CheckInt16Text(std::int16_t n) {
 // --- Calculator and keypad operations --------------------------------------
 
 void RecordingNotice::operator()(std::string_view text) {
-    Require(text == kVerifyInput || text == kSecondFrame || text == kInvalidDslamVlan || text == kInvalidInnerVlan,
+    Require(text == core::kVerifyInputNotice || text == core::kSecondFrameNotice || text == core::kInvalidDslamVlanNotice || text == core::kInvalidInnerVlanNotice,
             "notice with a text of no calculator: " + Quoted(text));
     texts_.emplace_back(text);
 }
@@ -240,10 +240,10 @@ Rules RulesOf(Operation operation) {
     case Operation::CalculateVlan48:
     case Operation::CalculateDirectPort: return {{"Text3", "Text4", "Text5"}, {}, true, false};
     case Operation::ClearPort48: return {{"Text2", "Text3", "Text12", "Text4", "Text5"}, {}, false, false};
-    case Operation::CalculatePort24: return {{"Text8", "Text9", "Text10"}, {kVerifyInput, kSecondFrame}, true, true};
+    case Operation::CalculatePort24: return {{"Text8", "Text9", "Text10"}, {core::kVerifyInputNotice, core::kSecondFrameNotice}, true, true};
     case Operation::ClearPort24: return {{"Text7", "Text8", "Text9", "Text10"}, {}, false, false};
     case Operation::CalculateFromDslamVlan:
-        return {{"Text11", "Text13"}, {kInvalidDslamVlan, kVerifyInput, kSecondFrame, kInvalidInnerVlan}, true, true};
+        return {{"Text11", "Text13"}, {core::kInvalidDslamVlanNotice, core::kVerifyInputNotice, core::kSecondFrameNotice, core::kInvalidInnerVlanNotice}, true, true};
     case Operation::KeypadDigit:
     case Operation::KeypadClear: return {{"Text1"}, {}, false, false};
     case Operation::KeypadOperator: return {{"Text1"}, {}, true, true};
@@ -316,13 +316,14 @@ std::optional<Expected> ExpectedPort24(std::string_view vlanText) {
         port = 1;
     }
     Expected expected;
-    if (secondFrame) expected.notices.emplace_back(kSecondFrame);
+    if (secondFrame) expected.notices.emplace_back(core::kSecondFrameNotice);
     expected.boxes = {{"Text8", Text64(o)}, {"Text9", Text64(slot)}, {"Text10", Text64(port)}};
     return expected;
 }
 
 enum class Family { Refused, Ports48, Ports24, SlotTable };
 
+// An independent oracle: the families written out again, not read from core's table.
 Family FamilyOf(std::int16_t dslamVlan) {
     const int v = dslamVlan;
     if ((v >= 2002 && v <= 2023) || v == 2025 || v == 2027 || (v >= 2050 && v <= 2078)) return Family::Ports48;
@@ -340,7 +341,7 @@ std::optional<Expected> ExpectedFromDslamVlan(const core::MemoryFields& before) 
     const Reading rounded = Try([&] { return core::RoundToInt16(dslam.value); });
     if (rounded.ending != Ending::Value) return std::nullopt;
     const Family family = FamilyOf(static_cast<std::int16_t>(rounded.value));
-    if (family == Family::Refused) return Expected{{std::string(kInvalidDslamVlan)}, {}};
+    if (family == Family::Refused) return Expected{{std::string(core::kInvalidDslamVlanNotice)}, {}};
     if (family == Family::SlotTable) return std::nullopt;
 
     const std::string inner = before.Read("Text6");
@@ -352,8 +353,8 @@ std::optional<Expected> ExpectedFromDslamVlan(const core::MemoryFields& before) 
     const std::int64_t ports = family == Family::Ports48 ? 48 : 24;
     Expected expected;
     if (family == Family::Ports24) {
-        if (strict.value == 0) return Expected{{std::string(kVerifyInput)}, {}};
-        if (strict.value >= 511) expected.notices.emplace_back(kSecondFrame);
+        if (strict.value == 0) return Expected{{std::string(core::kVerifyInputNotice)}, {}};
+        if (strict.value >= 511) expected.notices.emplace_back(core::kSecondFrameNotice);
     }
     expected.boxes = {{"Text11", Text64(o / ports + 1)}, {"Text13", Text64(o % ports)}};
     return expected;
@@ -370,7 +371,7 @@ void RequireExpected(const std::optional<Expected>& expected, const StepResult& 
 }
 
 bool IsStopNotice(std::string_view text) {
-    return text == kVerifyInput || text == kInvalidDslamVlan || text == kInvalidInnerVlan;
+    return text == core::kVerifyInputNotice || text == core::kInvalidDslamVlanNotice || text == core::kInvalidInnerVlanNotice;
 }
 
 bool IsCanonicalInt16(const std::string& text) {
@@ -495,7 +496,7 @@ void CheckStep(const Step& step, core::MemoryFields& fields, WindowVariables& va
         for (const auto box : rules.writes) Require(fields.Read(box).empty(), name + " left " + std::string(box) + " not empty");
         break;
     case Operation::CalculatePort24:
-        if (result.ending == Ending::Value && result.notices != std::vector<std::string>{std::string(kVerifyInput)}) {
+        if (result.ending == Ending::Value && result.notices != std::vector<std::string>{std::string(core::kVerifyInputNotice)}) {
             const Reading port = Try([&] { return core::StrictNumber(fields.Read("Text10")); });
             Require(port.ending == Ending::Value && port.value >= -23 && port.value <= 24 && port.value != 0,
                     name + " wrote a port outside -23..24 or 0: " + Quoted(fields.Read("Text10")));

@@ -11,6 +11,7 @@
 #include "core/faults.h"
 #include "core/fields.h"
 #include "core/notice.h"
+#include "core/notices.h"
 
 // Properties that must hold for any input: shared by the libFuzzer targets
 // (built with clang and the sanitizers) and by the replay test of the
@@ -80,11 +81,6 @@ void CheckNumberTextRoundTrip(double x);
 void CheckInt16Text(std::int16_t n);
 
 // --- Calculator and keypad operations --------------------------------------
-
-inline constexpr std::string_view kVerifyInput = "Please verify the input";
-inline constexpr std::string_view kSecondFrame = "Port Particulars falls in Second Frame";
-inline constexpr std::string_view kInvalidDslamVlan = "Enter the Valid DSLAM VLAN";
-inline constexpr std::string_view kInvalidInnerVlan = "Please enter the Valid Inner VLAN !!!....";
 
 // Records the notices of one operation and refuses, at once, any text that is
 // not one of the calculators' notices.

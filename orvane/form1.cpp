@@ -22,7 +22,7 @@ struct Wiring {
     void (Form1::*handler)();
 };
 
-constexpr std::array<Wiring, 23> kWiring = {{
+constexpr auto kWiring = std::to_array<Wiring>({
     {"Command6", &Form1::Command6_Click},
     {"Command24", &Form1::Command24_Click},
     {"Command20", &Form1::Command20_Click},
@@ -46,13 +46,13 @@ constexpr std::array<Wiring, 23> kWiring = {{
     {"Command12", &Form1::Command12_Click},
     {"Command14", &Form1::Command14_Click},
     {"Command15", &Form1::Command15_Click},
-}};
+});
 
 }  // namespace
 
 Form1::Form1() {
     LoadOrvaneAssets();
-    window_ = std::make_unique<ui::Window>(Form1Definition(), QStringLiteral("orvane"));
+    window_ = std::make_unique<ui::Window>(Form1Definition(), QString::fromLatin1(kProgramTitle));
     // Owned here, not by the toolkit: closing the window leaves the pages and
     // this object alone.
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -75,22 +75,22 @@ void Form1::Command20_Click() { core::ClearPort48(window_->Fields()); }
 void Form1::Command13_Click() { core::CalculatePort24(window_->Fields(), window_->Notice(), variables_.port24); }
 void Form1::Command19_Click() { core::ClearPort24(window_->Fields()); }
 void Form1::Command9_Click() { core::CalculateFromDslamVlan(window_->Fields(), window_->Notice(), variables_.dslamVlan, variables_.innerOffset); }
-void Form1::Command1_Click() { pages_.ShowReferencePage("Form11"); }
-void Form1::Command7_Click() { pages_.ShowReferencePage("Form12"); }
-void Form1::Command8_Click() { pages_.ShowReferencePage("Form13"); }
-void Form1::Command2_Click() { pages_.ShowReferencePage("Form2"); }
-void Form1::Command3_Click() { pages_.ShowReferencePage("Form8"); }
-void Form1::Command4_Click() { pages_.ShowReferencePage("Form9"); }
-void Form1::Command5_Click() { pages_.ShowReferencePage("Form10"); }
-void Form1::Command23_Click() { pages_.ShowReferencePage("Form19"); }
-void Form1::Command22_Click() { pages_.ShowReferencePage("Form3"); }
-void Form1::Command25_Click() { pages_.ShowReferencePage("Form4"); }
-void Form1::Command26_Click() { pages_.ShowReferencePage("Form5"); }
-void Form1::Command27_Click() { pages_.ShowReferencePage("Form6"); }
-void Form1::Command10_Click() { pages_.ShowReferencePage("Form14"); }
-void Form1::Command11_Click() { pages_.ShowReferencePage("Form15"); }
-void Form1::Command12_Click() { pages_.ShowReferencePage("Form16"); }
-void Form1::Command14_Click() { pages_.ShowReferencePage("Form17"); }
-void Form1::Command15_Click() { pages_.ShowReferencePage("Form18"); }
+void Form1::Command1_Click() { pages_.ShowReferencePage(PageOpenedBy("Command1")); }
+void Form1::Command7_Click() { pages_.ShowReferencePage(PageOpenedBy("Command7")); }
+void Form1::Command8_Click() { pages_.ShowReferencePage(PageOpenedBy("Command8")); }
+void Form1::Command2_Click() { pages_.ShowReferencePage(PageOpenedBy("Command2")); }
+void Form1::Command3_Click() { pages_.ShowReferencePage(PageOpenedBy("Command3")); }
+void Form1::Command4_Click() { pages_.ShowReferencePage(PageOpenedBy("Command4")); }
+void Form1::Command5_Click() { pages_.ShowReferencePage(PageOpenedBy("Command5")); }
+void Form1::Command23_Click() { pages_.ShowReferencePage(PageOpenedBy("Command23")); }
+void Form1::Command22_Click() { pages_.ShowReferencePage(PageOpenedBy("Command22")); }
+void Form1::Command25_Click() { pages_.ShowReferencePage(PageOpenedBy("Command25")); }
+void Form1::Command26_Click() { pages_.ShowReferencePage(PageOpenedBy("Command26")); }
+void Form1::Command27_Click() { pages_.ShowReferencePage(PageOpenedBy("Command27")); }
+void Form1::Command10_Click() { pages_.ShowReferencePage(PageOpenedBy("Command10")); }
+void Form1::Command11_Click() { pages_.ShowReferencePage(PageOpenedBy("Command11")); }
+void Form1::Command12_Click() { pages_.ShowReferencePage(PageOpenedBy("Command12")); }
+void Form1::Command14_Click() { pages_.ShowReferencePage(PageOpenedBy("Command14")); }
+void Form1::Command15_Click() { pages_.ShowReferencePage(PageOpenedBy("Command15")); }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvane/program_title.h"
 #include "orvane/reference_pages.h"
 #include "ui/window.h"
 

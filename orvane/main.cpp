@@ -4,7 +4,7 @@
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
-    return ui::RunProgram(argc, argv, "orvane", [] {
+    return ui::RunProgram(argc, argv, orvane::kProgramTitle, [] {
         auto form = std::make_unique<orvane::Form1>();
         form->Show();
         return form;

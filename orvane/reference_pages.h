@@ -4,17 +4,13 @@
 
 #include <array>
 #include <memory>
-#include <span>
 #include <string_view>
 
+#include "orvane/page_definitions.h"
 #include "ui/window.h"
 #include "ui/window_definition.h"
 
 namespace orvane {
-
-// The eighteen reference pages Form2 … Form19, each a window that shows one
-// stored picture of a reference table and does nothing else.
-std::span<const ui::WindowDefinition> ReferencePageDefinitions();
 
 // One reference page: its fixed definition and, while the user has it open,
 // its window. The window, and with it the decoded picture, is built afresh

@@ -1,5 +1,6 @@
 #include "tandrel/form1.h"
 
+#include <array>
 #include <string_view>
 
 #include "core/port24.h"
@@ -12,7 +13,6 @@ namespace tandrel {
 
 namespace {
 
-constexpr char kProgramTitle[] = "tandrel";
 constexpr std::string_view kKeypadFrame = "Frame1";
 
 struct Wiring {
@@ -20,7 +20,7 @@ struct Wiring {
     void (Form1::*handler)();
 };
 
-constexpr Wiring kWiring[] = {
+constexpr auto kWiring = std::to_array<Wiring>({
     {"Command6", &Form1::Command6_Click},   {"Command24", &Form1::Command24_Click},
     {"Command20", &Form1::Command20_Click}, {"Command13", &Form1::Command13_Click},
     {"Command19", &Form1::Command19_Click}, {"Command10", &Form1::Command10_Click},
@@ -35,7 +35,7 @@ constexpr Wiring kWiring[] = {
     {"Command15", &Form1::Command15_Click}, {"Command23", &Form1::Command23_Click},
     {"Command22", &Form1::Command22_Click}, {"Command25", &Form1::Command25_Click},
     {"Command26", &Form1::Command26_Click}, {"Command27", &Form1::Command27_Click},
-};
+});
 
 }  // namespace
 
@@ -54,11 +54,12 @@ Form1::~Form1() = default;
 void Form1::Show() { window_->ShowAndActivate(); }
 
 ui::Window& Form1::Window() { return *window_; }
+const Form1::Variables& Form1::WindowVariables() const { return variables_; }
 
-void Form1::Command6_Click() { core::CalculateVlan48(window_->Fields(), port48); }
-void Form1::Command24_Click() { core::CalculateDirectPort(window_->Fields(), port48); }
+void Form1::Command6_Click() { core::CalculateVlan48(window_->Fields(), variables_.port48); }
+void Form1::Command24_Click() { core::CalculateDirectPort(window_->Fields(), variables_.port48); }
 void Form1::Command20_Click() { core::ClearPort48(window_->Fields()); }
-void Form1::Command13_Click() { core::CalculatePort24(window_->Fields(), window_->Notice(), port24); }
+void Form1::Command13_Click() { core::CalculatePort24(window_->Fields(), window_->Notice(), variables_.port24); }
 void Form1::Command19_Click() { core::ClearPort24(window_->Fields()); }
 void Form1::Command10_Click() { KeypadDigit(window_->Fields(), "0"); }
 void Form1::Command2_Click() { KeypadDigit(window_->Fields(), "1"); }
@@ -70,11 +71,11 @@ void Form1::Command4_Click() { KeypadDigit(window_->Fields(), "6"); }
 void Form1::Command11_Click() { KeypadDigit(window_->Fields(), "7"); }
 void Form1::Command9_Click() { KeypadDigit(window_->Fields(), "8"); }
 void Form1::Command5_Click() { KeypadDigit(window_->Fields(), "9"); }
-void Form1::Command16_Click() { KeypadOperator(window_->Fields(), kAdd, pendingOperand, pendingOperator); }
-void Form1::Command17_Click() { KeypadOperator(window_->Fields(), kSubtract, pendingOperand, pendingOperator); }
-void Form1::Command18_Click() { KeypadOperator(window_->Fields(), kMultiply, pendingOperand, pendingOperator); }
-void Form1::Command12_Click() { KeypadOperator(window_->Fields(), kDivide, pendingOperand, pendingOperator); }
-void Form1::Command14_Click() { KeypadEquals(window_->Fields(), pendingOperand, pendingOperator); }
+void Form1::Command16_Click() { KeypadOperator(window_->Fields(), kAdd, variables_.pendingOperand, variables_.pendingOperator); }
+void Form1::Command17_Click() { KeypadOperator(window_->Fields(), kSubtract, variables_.pendingOperand, variables_.pendingOperator); }
+void Form1::Command18_Click() { KeypadOperator(window_->Fields(), kMultiply, variables_.pendingOperand, variables_.pendingOperator); }
+void Form1::Command12_Click() { KeypadOperator(window_->Fields(), kDivide, variables_.pendingOperand, variables_.pendingOperator); }
+void Form1::Command14_Click() { KeypadEquals(window_->Fields(), variables_.pendingOperand, variables_.pendingOperator); }
 void Form1::Command21_Click() { KeypadClear(window_->Fields()); }
 void Form1::y_Click() { KeypadNegate(window_->Fields()); }
 void Form1::Command15_Click() { ToggleKeypad(*window_); }

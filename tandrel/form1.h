@@ -9,6 +9,9 @@
 
 namespace tandrel {
 
+// The title of every notice of the program.
+inline constexpr char kProgramTitle[] = "tandrel";
+
 // Shows the keypad frame when it is hidden, hides it when it is shown.
 void ToggleKeypad(ui::Window& window);
 
@@ -16,17 +19,23 @@ void ToggleKeypad(ui::Window& window);
 class Form1 : public QObject {
     Q_OBJECT
 public:
+    // The integers the calculators and the keypad keep from one click to the next.
+    struct Variables {
+        std::int16_t port48 = 0;
+        std::int16_t port24 = 0;
+        std::int16_t pendingOperand = 0;
+        std::int16_t pendingOperator = 0;
+    };
+
     Form1();
     ~Form1() override;
 
+    // Shows the window at its design size in the centre of the screen (or
+    // brings it to the front).
     void Show();
-    ui::Window& Window();
 
-    // The window variables, 0 when the window opens.
-    std::int16_t port48 = 0;
-    std::int16_t port24 = 0;
-    std::int16_t pendingOperand = 0;
-    std::int16_t pendingOperator = 0;
+    ui::Window& Window();
+    const Variables& WindowVariables() const;
 
     void Command6_Click();
     void Command24_Click();
@@ -60,6 +69,7 @@ public:
 private:
     // Owned here for the program's whole run; closing only hides it.
     std::unique_ptr<ui::Window> window_;
+    Variables variables_;
 };
 
 }  // namespace tandrel

@@ -1,34 +1,30 @@
 #include "tandrel/form1_definition.h"
 
+#include <array>
+
 namespace tandrel {
 
 namespace {
 
 using ui::Alignment;
 using ui::ControlDefinition;
-using ui::ControlKind;
 using ui::FontStyle;
-
-constexpr ControlKind Label = ControlKind::Label;
-constexpr ControlKind TextBox = ControlKind::TextBox;
-constexpr ControlKind Button = ControlKind::Button;
-constexpr ControlKind Frame = ControlKind::Frame;
-
-constexpr std::uint32_t kLavender = 0x00FFC0C0;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kClearBlue = 0x00FF8080;
-constexpr std::uint32_t kWindowFrameColour = 0x80000006;
-constexpr std::uint32_t kWindowTextColour = 0x80000008;
-constexpr std::uint32_t kInfoTextColour = 0x80000017;
+using ui::kInfoTextColour;
+using ui::kLavender;
+using ui::kSlateBlue;
+using ui::kWhite;
+using ui::kWindowFrameColour;
+using ui::kWindowTextColour;
+using enum ui::ControlKind;
 
 // One row per control, in twips from the window's client area or from the
 // frame the row names.
-constexpr ControlDefinition kControls[] = {
+constexpr auto kControls = std::to_array<ControlDefinition>({
     // 48-port section.
     {.name = "Label9", .kind = Label, .text = "48    PORT   CALCULATOR", .rect = {0, 0, 5775, 375}, .tabIndex = 29, .backColour = kLavender, .alignment = Alignment::Centre, .font = FontStyle::Bold975},
-    // Where the labels' rectangles meet, an earlier label lies above a later
-    // one: Label2 over the foot of Label5, Label5 over the foot of Label1, so
-    // that no label's rectangle lies over another's caption.
+    // Labels stack in table order, a later one over an earlier one: Label5's
+    // foot lies over the top edge of Label2, and Label1's foot over Label5's
+    // caption, which shows through because Label1 fills no background.
     {.name = "Label2", .kind = Label, .text = "     VLANIID - 127", .rect = {120, 1560, 1815, 495}, .tabIndex = 24, .foreColour = kWindowFrameColour},
     {.name = "Label5", .kind = Label, .text = "DIRECT PORT", .rect = {360, 1080, 1335, 495}, .tabIndex = 44, .backColour = kLavender},
     {.name = "Label1", .kind = Label, .text = "ENTER VLAN  OR", .rect = {360, 720, 1815, 495}, .tabIndex = 23, .foreColour = kWindowFrameColour},
@@ -50,7 +46,7 @@ constexpr ControlDefinition kControls[] = {
     {.name = "Text9", .kind = TextBox, .text = " ", .rect = {1800, 1200, 975, 375}, .tabIndex = 37, .backColour = kWhite, .frame = "Frame2", .accessibleName = "slot"},
     {.name = "Text10", .kind = TextBox, .text = " ", .rect = {3000, 1200, 975, 375}, .tabIndex = 38, .backColour = kWhite, .frame = "Frame2", .accessibleName = "port on the slot"},
     {.name = "Command13", .kind = Button, .text = "CALCULATE", .rect = {240, 1800, 1215, 375}, .tabIndex = 41, .frame = "Frame2"},
-    {.name = "Command19", .kind = Button, .text = "CLEAR", .rect = {1800, 1800, 2175, 375}, .tabIndex = 39, .backColour = kClearBlue, .frame = "Frame2"},
+    {.name = "Command19", .kind = Button, .text = "CLEAR", .rect = {1800, 1800, 2175, 375}, .tabIndex = 39, .backColour = kSlateBlue, .frame = "Frame2"},
 
     // The keypad, inside Frame1.
     {.name = "Frame1", .kind = Frame, .text = "", .rect = {0, 2520, 5295, 4335}, .tabIndex = 0, .foreColour = kInfoTextColour, .backColour = kLavender, .accessibleName = "keypad"},
@@ -87,9 +83,9 @@ constexpr ControlDefinition kControls[] = {
     {.name = "Command26", .kind = Button, .text = "3M DSLAMS", .rect = {6360, 5400, 2775, 615}, .tabIndex = 48, .backColour = kLavender},
     {.name = "Command27", .kind = Button, .text = "OTHERS", .rect = {6360, 6240, 2775, 615}, .tabIndex = 49, .backColour = kLavender},
     {.name = "Label6", .kind = Label, .text = "Label6", .rect = {7200, 5640, 15, 375}, .tabIndex = 28, .backColour = kLavender},
-};
+});
 
-constexpr ui::WindowDefinition kForm1 = {
+constexpr ui::WindowDefinition kForm1{
     .name = "Form1",
     .caption = "TANDREL",
     .clientWidth = 10380,

@@ -4,7 +4,7 @@
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
-    return ui::RunProgram(argc, argv, "tandrel", [] {
+    return ui::RunProgram(argc, argv, tandrel::kProgramTitle, [] {
         auto form = std::make_unique<tandrel::Form1>();
         form->Show();
         return std::unique_ptr<QObject>(std::move(form));

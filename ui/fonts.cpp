@@ -10,7 +10,7 @@ const QString kDesignFamily = QStringLiteral("MS Sans Serif");
 const QString kFallbackFamily = QStringLiteral("Liberation Sans");
 
 // Pixel sizes of the fallback, measured so that every caption of both
-// programs' windows fits its rectangle (see caption_fit.h and its tests).
+// programs' windows fits its rectangle (the window tests check every caption).
 constexpr int kFallbackRegularPixels = 11;
 constexpr int kFallbackBoldPixels = 13;
 

@@ -10,6 +10,16 @@
 // Nothing here depends on the window toolkit.
 namespace ui {
 
+// The colours the programs' tables use, by name.
+inline constexpr std::uint32_t kLavender = 0x00FFC0C0;  // the windows' own background
+inline constexpr std::uint32_t kWhite = 0x00FFFFFF;
+inline constexpr std::uint32_t kSlateBlue = 0x00FF8080;
+// The desktop's colours, by their number.
+inline constexpr std::uint32_t kWindowFrameColour = 0x80000006;
+inline constexpr std::uint32_t kWindowTextColour = 0x80000008;
+inline constexpr std::uint32_t kButtonFaceColour = 0x8000000F;
+inline constexpr std::uint32_t kInfoTextColour = 0x80000017;
+
 enum class ControlKind { Label, TextBox, Button, Frame, PictureBox };
 enum class Alignment { Left, Centre, Right };
 enum class FontStyle { Default, Bold975 };  // Bold975: bold 9.75 pt "MS Sans Serif"
@@ -48,7 +58,7 @@ struct WindowDefinition {
     int clientHeight = 0;      // twips
     StartPosition startPosition = StartPosition::ToolkitDefault;
     WindowState state = WindowState::Normal;
-    std::uint32_t backColour = 0x00FFC0C0;
+    std::uint32_t backColour = kLavender;
     std::string_view backgroundPicture = {};  // Qt resource path, empty for none
     std::span<const ControlDefinition> controls;
     // What the window shows, for a screen reader, when its caption does not

@@ -1,21 +1,19 @@
 #pragma once
 
 // Shared by the calculator tests: boxes that remember what was read and
-// written, a notice that records its texts, and fault capture.
+// written, and a notice that records its texts.
 
 #include <cstdint>
-#include <functional>
 #include <map>
-#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/faults.h"
 #include "core/fields.h"
 #include "core/notice.h"
+#include "tests/support/fault_capture.h"
 
 namespace core::calculator_testing {
 
@@ -77,35 +75,7 @@ public:
     std::vector<std::string> texts;
 };
 
-// How an operation ended.
-enum class Outcome { Completed, Overflow, DivisionByZero, InvalidOperation, Conversion };
-
-inline std::ostream& operator<<(std::ostream& out, Outcome outcome) {
-    switch (outcome) {
-    case Outcome::Completed: return out << "Completed";
-    case Outcome::Overflow: return out << "ArithmeticFault(Overflow)";
-    case Outcome::DivisionByZero: return out << "ArithmeticFault(DivisionByZero)";
-    case Outcome::InvalidOperation: return out << "ArithmeticFault(InvalidOperation)";
-    case Outcome::Conversion: return out << "ConversionFault";
-    }
-    return out << "?";
-}
-
-template <class Operation>
-Outcome RunOperation(Operation&& operation) {
-    try {
-        std::forward<Operation>(operation)();
-        return Outcome::Completed;
-    } catch (const ArithmeticFault& fault) {
-        switch (fault.Condition()) {
-        case ArithmeticCondition::Overflow: return Outcome::Overflow;
-        case ArithmeticCondition::DivisionByZero: return Outcome::DivisionByZero;
-        case ArithmeticCondition::InvalidOperation: return Outcome::InvalidOperation;
-        }
-        return Outcome::InvalidOperation;
-    } catch (const ConversionFault&) {
-        return Outcome::Conversion;
-    }
-}
+using test_support::Outcome;
+using test_support::RunOperation;
 
 }  // namespace core::calculator_testing

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/faults.h"
-#include "fault_expectations.h"
+#include "tests/support/fault_capture.h"
 
 namespace {
 
 using core::ArithmeticCondition;
 using core::CheckedDouble;
-using core::testing_support::ArithmeticFaultOf;
+using test_support::ArithmeticFaultOf;
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "core/faults.h"
-#include "fault_expectations.h"
+#include "tests/support/fault_capture.h"
 
 namespace {
 
 using core::ArithmeticCondition;
-using core::testing_support::ArithmeticFaultOf;
+using test_support::ArithmeticFaultOf;
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr double kSmallestDenormal = std::numeric_limits<double>::denorm_min();

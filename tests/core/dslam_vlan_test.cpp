@@ -11,6 +11,7 @@
 namespace core::calculator_testing {
 namespace {
 
+// The notice texts written out again as the oracle, not taken from core/notices.h.
 constexpr std::string_view kInvalidDslam = "Enter the Valid DSLAM VLAN";
 constexpr std::string_view kVerify = "Please verify the input";
 constexpr std::string_view kSecondFrame = "Port Particulars falls in Second Frame";

@@ -12,6 +12,7 @@ namespace {
 
 using Boxes = std::set<std::string, std::less<>>;
 
+// The notice texts written out again as the oracle, not taken from core/notices.h.
 constexpr std::string_view kVerify = "Please verify the input";
 constexpr std::string_view kSecondFrame = "Port Particulars falls in Second Frame";
 constexpr std::string_view kNoNotice = "";

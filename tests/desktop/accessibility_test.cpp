@@ -14,6 +14,7 @@
 #include "orvane/reference_pages.h"
 #include "tandrel/form1.h"
 #include "tandrel/form1_definition.h"
+#include "tests/support/qt_text.h"
 #include "ui/accessibility.h"
 #include "ui/window.h"
 
@@ -80,7 +81,7 @@ void ExpectEveryControlNamed(QWidget& window, const ui::WindowDefinition& defini
     }
 }
 
-QString Q(const char* text) { return QString::fromUtf8(text); }
+using test_support::QtText;
 
 }  // namespace
 
@@ -103,7 +104,7 @@ private slots:
 
     void EveryPictureOfTheReferencePagesHasANameAndItsPageADescription() {
         for (const ui::WindowDefinition& page : orvane::ReferencePageDefinitions()) {
-            ui::Window window(page, Q("orvane"));
+            ui::Window window(page, QtText("orvane"));
             ExpectEveryControlNamed(window, page);
             QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
             QVERIFY(root);
@@ -117,7 +118,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("spoken");
         const auto row = [](const char* program, const char* control, const char* spoken) {
-            QTest::addRow("%s %s", program, control) << Q(program) << Q(control) << Q(spoken);
+            QTest::addRow("%s %s", program, control) << QtText(program) << QtText(control) << QtText(spoken);
         };
         // Labels beside a box, with the eye's spacing read as single blanks.
         row("orvane", "Text2", "ENTER VLAN OR");
@@ -163,20 +164,20 @@ private slots:
         orvane::Form1 form;
         const std::map<QString, SpokenControl> controls = SpokenControls(form.Window());
         for (const char* name : {"Picture1", "Picture2", "Picture3"}) {
-            QVERIFY(controls.count(Q(name)));
-            const SpokenControl& picture = controls.at(Q(name));
+            QVERIFY(controls.count(QtText(name)));
+            const SpokenControl& picture = controls.at(QtText(name));
             QCOMPARE(picture.role, QAccessible::Graphic);
             QVERIFY2(picture.description.startsWith(QLatin1String("Picture, ")),
                      qPrintable(picture.description));
         }
-        QCOMPARE(controls.at(Q("Picture1")).description, Q("Picture, 400 by 49 pixels"));
+        QCOMPARE(controls.at(QtText("Picture1")).description, QtText("Picture, 400 by 49 pixels"));
     }
 
     void WindowWithoutCaptionIsReadByTheProgramName() {
         orvane::Form1 form;
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&form.Window());
         QVERIFY(root);
-        QCOMPARE(root->text(QAccessible::Name), Q("orvane"));
+        QCOMPARE(root->text(QAccessible::Name), QtText("orvane"));
     }
 
     // The derivation on a small table: beside wins over above, the nearest
@@ -184,10 +185,10 @@ private slots:
     void TextBoxNameComesFromTheLabelBesideOrAbove_data() {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("beside beats above") << 2 << Q("beside");
-        QTest::newRow("nearest above") << 5 << Q("near above");
+        QTest::newRow("beside beats above") << 2 << QtText("beside");
+        QTest::newRow("nearest above") << 5 << QtText("near above");
         QTest::newRow("other frame and blank ignored") << 8 << QString();
-        QTest::newRow("explicit name wins") << 9 << Q("the role");
+        QTest::newRow("explicit name wins") << 9 << QtText("the role");
     }
 
     void TextBoxNameComesFromTheLabelBesideOrAbove() {

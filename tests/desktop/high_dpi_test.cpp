@@ -7,7 +7,8 @@
 #include "orvane/form1.h"
 #include "orvane/reference_pages.h"
 #include "tandrel/form1.h"
-#include "ui/caption_fit.h"
+#include "tests/support/caption_fit.h"
+#include "tests/support/qt_text.h"
 #include "ui/picture.h"
 #include "ui/twips.h"
 #include "ui/window.h"
@@ -16,7 +17,7 @@
 // layout, and pictures keep one image pixel to one device pixel.
 namespace {
 
-QString Q(const char* text) { return QString::fromUtf8(text); }
+using test_support::QtText;
 
 // The scale the test runs at, as the environment asks for it.
 qreal RequestedScale() {
@@ -28,7 +29,7 @@ qreal RequestedScale() {
 QRect Logical(QWidget& window, const char* control) {
     auto* widget = static_cast<ui::Window&>(window).Control(control);
     if (!widget) {
-        QTest::qFail(qPrintable(Q("no control ") + Q(control)), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QtText("no control ") + QtText(control)), __FILE__, __LINE__);
         return {};
     }
     return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
@@ -82,13 +83,13 @@ private slots:
         QTest::addColumn<QRect>("twips");
         // Rectangles from the window tables, from the client area's corner
         // (controls in a frame: the frame's corner plus theirs).
-        QTest::newRow("orvane Text2") << Q("orvane") << Q("Text2") << QRect(1920, 600, 1935, 375);
-        QTest::newRow("orvane Command9") << Q("orvane") << Q("Command9") << QRect(12360, 5640, 2415, 495);
-        QTest::newRow("orvane Text7 in Frame2") << Q("orvane") << Q("Text7") << QRect(120 + 1800, 3600 + 600, 2175, 375);
-        QTest::newRow("orvane Picture3") << Q("orvane") << Q("Picture3") << QRect(4320, 1320, 10575, 735);
-        QTest::newRow("tandrel Text2") << Q("tandrel") << Q("Text2") << QRect(1920, 600, 1935, 375);
-        QTest::newRow("tandrel Command15") << Q("tandrel") << Q("Command15") << QRect(0, 6840, 5295, 375);
-        QTest::newRow("tandrel Text1 in Frame1") << Q("tandrel") << Q("Text1") << QRect(960, 2520 + 840, 3135, 495);
+        QTest::newRow("orvane Text2") << QtText("orvane") << QtText("Text2") << QRect(1920, 600, 1935, 375);
+        QTest::newRow("orvane Command9") << QtText("orvane") << QtText("Command9") << QRect(12360, 5640, 2415, 495);
+        QTest::newRow("orvane Text7 in Frame2") << QtText("orvane") << QtText("Text7") << QRect(120 + 1800, 3600 + 600, 2175, 375);
+        QTest::newRow("orvane Picture3") << QtText("orvane") << QtText("Picture3") << QRect(4320, 1320, 10575, 735);
+        QTest::newRow("tandrel Text2") << QtText("tandrel") << QtText("Text2") << QRect(1920, 600, 1935, 375);
+        QTest::newRow("tandrel Command15") << QtText("tandrel") << QtText("Command15") << QRect(0, 6840, 5295, 375);
+        QTest::newRow("tandrel Text1 in Frame1") << QtText("tandrel") << QtText("Text1") << QRect(960, 2520 + 840, 3135, 495);
     }
 
     void ControlsKeepTheirLogicalRectangles() {
@@ -128,9 +129,9 @@ private slots:
 
     void CaptionsStayReadableWhole() {
         orvane::Form1 orvaneForm;
-        QCOMPARE(ui::CaptionsThatDoNotFit(orvaneForm.Window()), QStringList());
+        QCOMPARE(test_support::CaptionsThatDoNotFit(orvaneForm.Window()), QStringList());
         tandrel::Form1 tandrelForm;
-        QCOMPARE(ui::CaptionsThatDoNotFit(tandrelForm.Window()), QStringList());
+        QCOMPARE(test_support::CaptionsThatDoNotFit(tandrelForm.Window()), QStringList());
     }
 
     // Picture1 (400 x 49) is narrower than its box: it covers only the part
@@ -138,9 +139,9 @@ private slots:
     // box and is cut at the box's bottom edge.
     void BannersAreDrawnPixelForPixelFromTheirBoxCorner_data() {
         QTest::addColumn<QString>("box");
-        QTest::newRow("Picture1") << Q("Picture1");
-        QTest::newRow("Picture2") << Q("Picture2");
-        QTest::newRow("Picture3") << Q("Picture3");
+        QTest::newRow("Picture1") << QtText("Picture1");
+        QTest::newRow("Picture2") << QtText("Picture2");
+        QTest::newRow("Picture3") << QtText("Picture3");
     }
 
     void BannersAreDrawnPixelForPixelFromTheirBoxCorner() {
@@ -169,12 +170,12 @@ private slots:
             return *std::find_if(pages.begin(), pages.end(),
                                  [&](const ui::WindowDefinition& d) { return d.name == name; });
         };
-        ui::Window form11(page("Form11"), Q("orvane"));
+        ui::Window form11(page("Form11"), QtText("orvane"));
         const QImage background = ui::DecodePicture(":/orvane/form11.jpg");
         const QImage grab11 = GrabDevice(form11);
         ExpectPictureAtCorner(grab11, grab11.rect(), background);
 
-        ui::Window form14(page("Form14"), Q("orvane"));
+        ui::Window form14(page("Form14"), QtText("orvane"));
         form14.resize(1200, 800);
         const QImage grab14 = GrabDevice(form14);
         for (const char* box : {"Picture1", "Picture2"}) {

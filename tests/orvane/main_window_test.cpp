@@ -14,12 +14,13 @@
 #include "orvane/form1.h"
 #include "orvane/form1_definition.h"
 #include "tests/orvane/orvane_test_support.h"
+#include "tests/support/caption_fit.h"
 #include "tests/support/notice_recorder.h"
-#include "ui/caption_fit.h"
 #include "ui/picture.h"
+#include "ui/twips.h"
 
-using orvane_test::Pixels;
-using orvane_test::Q;
+
+using test_support::QtText;
 
 namespace {
 
@@ -37,6 +38,7 @@ struct CalculatorCase {
     bool fault = false;                       // a fault report instead of a notice
 };
 
+// Expected texts, notices included, are written out as the oracle.
 const std::vector<CalculatorCase>& CalculatorCases() {
     static const std::vector<CalculatorCase> cases = {
         {"Vlan48NextSlot", "Command6", {{"Text2", "176"}},
@@ -96,24 +98,23 @@ private slots:
         const auto form = ShownForm();
         ui::Window& window = form->Window();
         for (const ui::ControlDefinition& control : orvane::Form1Definition().controls) {
-            const QString name = Q(control.name);
+            const QString name = QtText(control.name);
             auto* widget = window.findChild<QWidget*>(name);
             QVERIFY2(widget, qPrintable(name));
             const QWidget* parent = control.frame.empty()
                                         ? static_cast<QWidget*>(&window)
-                                        : window.findChild<QWidget*>(Q(control.frame));
+                                        : window.findChild<QWidget*>(QtText(control.frame));
             QCOMPARE(widget->parentWidget(), parent);
-            QCOMPARE(widget->geometry(), Pixels(control.rect.left, control.rect.top,
-                                                control.rect.width, control.rect.height));
+            QCOMPARE(widget->geometry(), ui::PixelRect(control.rect));
             switch (control.kind) {
             case ui::ControlKind::Label:
-                QCOMPARE(qobject_cast<QLabel*>(widget)->text(), Q(control.text));
+                QCOMPARE(qobject_cast<QLabel*>(widget)->text(), QtText(control.text));
                 break;
             case ui::ControlKind::Button:
-                QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), Q(control.text));
+                QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), QtText(control.text));
                 break;
             case ui::ControlKind::TextBox:
-                QCOMPARE(qobject_cast<QLineEdit*>(widget)->text(), Q(control.text));
+                QCOMPARE(qobject_cast<QLineEdit*>(widget)->text(), QtText(control.text));
                 break;
             case ui::ControlKind::PictureBox:
                 QVERIFY2(qobject_cast<ui::PictureBox*>(widget), qPrintable(name));
@@ -129,16 +130,16 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("rect");
-        QTest::newRow("Label9") << "Label9" << "48    PORT   CALCULATOR" << Pixels(1680, 0, 5775, 375);
-        QTest::newRow("Label2") << "Label2" << "     VLANIID - 127" << Pixels(120, 1560, 1815, 495);
-        QTest::newRow("Label10") << "Label10" << " 24  PORT CALCULATOR" << Pixels(0, 3120, 4665, 360);
-        QTest::newRow("Label4 in frame") << "Label4" << "ENTER VLAN" << Pixels(240, 720, 1455, 255);
-        QTest::newRow("Label15") << "Label15" << "ENTER   THE FOLLOWING   FEILD" << Pixels(12120, 2760, 2895, 375);
-        QTest::newRow("Label13") << "Label13" << "        SLOT            PORT" << Pixels(12360, 4680, 2415, 255);
-        QTest::newRow("Command9") << "Command9" << "CALCULATE BASED ON DSLAM VLAN " << Pixels(12360, 5640, 2415, 495);
-        QTest::newRow("Command4") << "Command4" << "OFFICERS MOBILE  N - R" << Pixels(6120, 4920, 2175, 495);
-        QTest::newRow("Command12") << "Command12" << "MPLS  H-M" << Pixels(6360, 8040, 2055, 495);
-        QTest::newRow("Command19 in frame") << "Command19" << "CLEAR" << Pixels(1800, 2280, 2175, 375);
+        QTest::newRow("Label9") << "Label9" << "48    PORT   CALCULATOR" << ui::PixelRect({1680, 0, 5775, 375});
+        QTest::newRow("Label2") << "Label2" << "     VLANIID - 127" << ui::PixelRect({120, 1560, 1815, 495});
+        QTest::newRow("Label10") << "Label10" << " 24  PORT CALCULATOR" << ui::PixelRect({0, 3120, 4665, 360});
+        QTest::newRow("Label4 in frame") << "Label4" << "ENTER VLAN" << ui::PixelRect({240, 720, 1455, 255});
+        QTest::newRow("Label15") << "Label15" << "ENTER   THE FOLLOWING   FEILD" << ui::PixelRect({12120, 2760, 2895, 375});
+        QTest::newRow("Label13") << "Label13" << "        SLOT            PORT" << ui::PixelRect({12360, 4680, 2415, 255});
+        QTest::newRow("Command9") << "Command9" << "CALCULATE BASED ON DSLAM VLAN " << ui::PixelRect({12360, 5640, 2415, 495});
+        QTest::newRow("Command4") << "Command4" << "OFFICERS MOBILE  N - R" << ui::PixelRect({6120, 4920, 2175, 495});
+        QTest::newRow("Command12") << "Command12" << "MPLS  H-M" << ui::PixelRect({6360, 8040, 2055, 495});
+        QTest::newRow("Command19 in frame") << "Command19" << "CLEAR" << ui::PixelRect({1800, 2280, 2175, 375});
     }
     void CaptionsKeepTheirBlanks() {
         QFETCH(QString, control);
@@ -212,7 +213,7 @@ private slots:
         const QPoint screenCentre = window.screen()->availableGeometry().center();
         QVERIFY((window.normalGeometry().center() - screenCentre).manhattanLength() <= 2);
         // Maximised, nothing has moved.
-        QCOMPARE(window.findChild<QWidget*>("Command15")->geometry(), Pixels(12480, 8040, 2175, 495));
+        QCOMPARE(window.findChild<QWidget*>("Command15")->geometry(), ui::PixelRect({12480, 8040, 2175, 495}));
     }
 
     void LabelsLieBeneathOtherControls() {
@@ -220,13 +221,13 @@ private slots:
         ui::Window& window = form->Window();
         // The lower part of Label7 lies under Text1.
         QWidget* text1 = window.findChild<QWidget*>("Text1");
-        QWidget* top = window.childAt(Pixels(12360, 3480, 0, 0).topLeft() + QPoint(5, 3));
+        QWidget* top = window.childAt(ui::PixelRect({12360, 3480, 0, 0}).topLeft() + QPoint(5, 3));
         QVERIFY(top == text1 || text1->isAncestorOf(top));
     }
 
     void EveryCaptionFitsItsControl() {
         const auto form = ShownForm();
-        const QStringList misfits = ui::CaptionsThatDoNotFit(form->Window());
+        const QStringList misfits = test_support::CaptionsThatDoNotFit(form->Window());
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
     }
 

@@ -7,17 +7,12 @@
 
 #include <string_view>
 
+#include "tests/support/qt_text.h"
+
 // Small helpers shared by orvane's window tests.
 namespace orvane_test {
 
-inline QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A twip rectangle of the window tables in logical pixels.
-inline QRect Pixels(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+using test_support::QtText;
 
 // What widget draws inside region (widget coordinates) equals the top-left
 // corner of picture, pixel for pixel: the picture unscaled from the corner.

@@ -12,9 +12,10 @@
 #include "tests/orvane/orvane_test_support.h"
 #include "tests/support/notice_recorder.h"
 #include "ui/picture.h"
+#include "ui/twips.h"
 
-using orvane_test::Pixels;
-using orvane_test::Q;
+
+using test_support::QtText;
 
 namespace {
 
@@ -35,11 +36,11 @@ struct PageCase {
 
 const std::vector<PageCase>& PageCases() {
     static const std::vector<PageCase> cases = {
-        {"Command2", "Form2", ":/orvane/form2.jpg", false, {{"Picture1", Pixels(2640, 1560, 12975, 7575)}}},
-        {"Command22", "Form3", ":/orvane/form3.bmp", false, {{"Picture1", Pixels(2280, 120, 13215, 11295)}}},
-        {"Command25", "Form4", ":/orvane/form4.bmp", false, {{"Picture1", Pixels(3120, 1680, 8655, 7695)}}},
-        {"Command26", "Form5", ":/orvane/form5.bmp", false, {{"Picture1", Pixels(3480, 960, 9255, 9615)}}},
-        {"Command27", "Form6", ":/orvane/form6.bmp", true, {{"Picture1", Pixels(720, 480, 615, 135)}}},
+        {"Command2", "Form2", ":/orvane/form2.jpg", false, {{"Picture1", ui::PixelRect({2640, 1560, 12975, 7575})}}},
+        {"Command22", "Form3", ":/orvane/form3.bmp", false, {{"Picture1", ui::PixelRect({2280, 120, 13215, 11295})}}},
+        {"Command25", "Form4", ":/orvane/form4.bmp", false, {{"Picture1", ui::PixelRect({3120, 1680, 8655, 7695})}}},
+        {"Command26", "Form5", ":/orvane/form5.bmp", false, {{"Picture1", ui::PixelRect({3480, 960, 9255, 9615})}}},
+        {"Command27", "Form6", ":/orvane/form6.bmp", true, {{"Picture1", ui::PixelRect({720, 480, 615, 135})}}},
         {"Command3", "Form8", ":/orvane/form8.bmp", true, {}, true},
         {"Command4", "Form9", ":/orvane/form9.jpg", true, {}, true},
         {"Command5", "Form10", ":/orvane/form10.bmp", true, {}},
@@ -47,12 +48,12 @@ const std::vector<PageCase>& PageCases() {
         {"Command7", "Form12", ":/orvane/form12.bmp", true, {}},
         {"Command8", "Form13", ":/orvane/form13.bmp", true, {}},
         {"Command10", "Form14", ":/orvane/form14.bmp", false,
-         {{"Picture1", Pixels(1200, 960, 16335, 8895)}, {"Picture2", Pixels(600, 240, 255, 15)}}, true},
-        {"Command11", "Form15", ":/orvane/form15.bmp", false, {{"Picture1", Pixels(1080, 960, 16215, 9015)}}},
-        {"Command12", "Form16", ":/orvane/form16.bmp", false, {{"Picture1", Pixels(1320, 1200, 16215, 9135)}}},
-        {"Command14", "Form17", ":/orvane/form17.bmp", false, {{"Picture1", Pixels(960, 720, 16575, 10815)}}},
-        {"Command15", "Form18", ":/orvane/form18.bmp", false, {{"Picture1", Pixels(1800, 1800, 16095, 7215)}}},
-        {"Command23", "Form19", ":/orvane/form19.bmp", false, {{"Picture1", Pixels(3240, 1080, 13095, 7455)}}},
+         {{"Picture1", ui::PixelRect({1200, 960, 16335, 8895})}, {"Picture2", ui::PixelRect({600, 240, 255, 15})}}, true},
+        {"Command11", "Form15", ":/orvane/form15.bmp", false, {{"Picture1", ui::PixelRect({1080, 960, 16215, 9015})}}},
+        {"Command12", "Form16", ":/orvane/form16.bmp", false, {{"Picture1", ui::PixelRect({1320, 1200, 16215, 9135})}}},
+        {"Command14", "Form17", ":/orvane/form17.bmp", false, {{"Picture1", ui::PixelRect({960, 720, 16575, 10815})}}},
+        {"Command15", "Form18", ":/orvane/form18.bmp", false, {{"Picture1", ui::PixelRect({1800, 1800, 16095, 7215})}}},
+        {"Command23", "Form19", ":/orvane/form19.bmp", false, {{"Picture1", ui::PixelRect({3240, 1080, 13095, 7455})}}},
     };
     return cases;
 }
@@ -229,7 +230,7 @@ private slots:
         const auto form7 = std::find_if(definitions.begin(), definitions.end(),
                                         [](const ui::WindowDefinition& d) { return d.name == "Form7"; });
         QVERIFY(form7 != definitions.end());
-        QCOMPARE(Q(form7->backgroundPicture), QStringLiteral(":/orvane/form2.jpg"));
+        QCOMPARE(QtText(form7->backgroundPicture), QStringLiteral(":/orvane/form2.jpg"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/faults.h"
+#include "core/notices.h"
 #include "fuzz/checks.h"
 #include "fuzz/targets.h"
 
@@ -84,7 +85,7 @@ TEST(ReplayChecks, BrokenPropertiesAreReported) {
     EXPECT_NO_THROW(fuzz::CheckNumberTextForm(0.000012345, "1.2345E-05"));
 
     fuzz::RecordingNotice notice;
-    EXPECT_NO_THROW(notice(fuzz::kInvalidInnerVlan));
+    EXPECT_NO_THROW(notice(core::kInvalidInnerVlanNotice));
     EXPECT_THROW(notice("Please enter the Valid Inner VLAN"), fuzz::CheckFailure);
 }
 

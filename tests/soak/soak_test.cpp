@@ -17,7 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/notices.h"
 #include "orvane/form1.h"
+#include "orvane/page_definitions.h"
 #include "tandrel/form1.h"
 #include "tests/soak/careless_user.h"
 #include "tests/soak/guarded_application.h"
@@ -26,11 +28,13 @@
 #include "tests/soak/resident_memory.h"
 #include "tests/soak/soak_settings.h"
 #include "tests/soak/watchdog.h"
+#include "tests/support/qt_text.h"
 #include "ui/window.h"
 
 namespace {
 
 using soak::SeenModal;
+using test_support::QtText;
 
 // Longer than any action may take even on a loaded machine; the watchdog's
 // limit is a hang, this one is a failure of its own.
@@ -39,20 +43,6 @@ constexpr std::chrono::milliseconds kHangLimit{30000};
 constexpr long long kMemoryBaselineCycle = 50;
 constexpr long long kMemoryGrowthLimitKiB = 5 * 1024;
 
-struct PageButton {
-    const char* button;
-    const char* page;
-};
-
-// orvane's reference buttons and the page each opens.
-constexpr PageButton kPageButtons[] = {
-    {"Command1", "Form11"},  {"Command7", "Form12"},  {"Command8", "Form13"},  {"Command2", "Form2"},
-    {"Command3", "Form8"},   {"Command4", "Form9"},   {"Command5", "Form10"},  {"Command23", "Form19"},
-    {"Command22", "Form3"},  {"Command25", "Form4"},  {"Command26", "Form5"},  {"Command27", "Form6"},
-    {"Command10", "Form14"}, {"Command11", "Form15"}, {"Command12", "Form16"}, {"Command14", "Form17"},
-    {"Command15", "Form18"},
-};
-
 // tandrel's buttons whose notices are the directory lists.
 constexpr std::string_view kDirectoryButtons[] = {"Command22", "Command23", "Command25", "Command26",
                                                   "Command27"};
@@ -60,10 +50,10 @@ constexpr std::string_view kDirectoryButtons[] = {"Command22", "Command23", "Com
 // Every notice a calculator may show.
 const QStringList& CalculatorNotices() {
     static const QStringList notices = {
-        QStringLiteral("Please verify the input"),
-        QStringLiteral("Port Particulars falls in Second Frame"),
-        QStringLiteral("Enter the Valid DSLAM VLAN"),
-        QStringLiteral("Please enter the Valid Inner VLAN !!!...."),
+        QtText(core::kVerifyInputNotice),
+        QtText(core::kSecondFrameNotice),
+        QtText(core::kInvalidDslamVlanNotice),
+        QtText(core::kInvalidInnerVlanNotice),
     };
     return notices;
 }
@@ -176,10 +166,10 @@ private:
     }
 
     // The page a reference button opens, if the button is one.
-    static const PageButton* PageOf(const Program& program, const QString& button) {
+    static const orvane::ReferenceButton* PageOf(const Program& program, const QString& button) {
         if (program.title != QStringLiteral("orvane")) return nullptr;
-        for (const PageButton& page : kPageButtons) {
-            if (button == QLatin1String(page.button)) return &page;
+        for (const orvane::ReferenceButton& page : orvane::ReferenceButtons()) {
+            if (button == QtText(page.button)) return &page;
         }
         return nullptr;
     }
@@ -192,7 +182,7 @@ private:
 
     std::vector<ui::Window*> OpenPages() const {
         std::vector<ui::Window*> pages;
-        for (const PageButton& page : kPageButtons) {
+        for (const orvane::ReferenceButton& page : orvane::ReferenceButtons()) {
             if (ui::Window* window = orvane_->Pages().OpenWindow(page.page)) pages.push_back(window);
         }
         return pages;
@@ -291,9 +281,9 @@ private:
         for (const Program& program : programs_) {
             if (!program.window->isVisible()) return program.title + QStringLiteral(" window is gone");
         }
-        for (const PageButton& page : kPageButtons) {
-            if (VisibleTopLevelsNamed(QLatin1String(page.page)) > 1) {
-                return QStringLiteral("two windows of ") + QLatin1String(page.page);
+        for (const orvane::ReferenceButton& page : orvane::ReferenceButtons()) {
+            if (VisibleTopLevelsNamed(QtText(page.page)) > 1) {
+                return QStringLiteral("two windows of ") + QtText(page.page);
             }
         }
         return {};
@@ -308,7 +298,7 @@ private:
     QString Press(Program& program, QPushButton& button) {
         const bool byKey = user_->Chance(20);
         const QString name = button.objectName();
-        const PageButton* page = PageOf(program, name);
+        const orvane::ReferenceButton* page = PageOf(program, name);
         const bool wasOpen = page && orvane_->Pages().OpenWindow(page->page);
         ++figures_.presses;
         ++figures_.pressesByButton[program.title + QLatin1Char('/') + name];
@@ -494,10 +484,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         for (long long cycle = 1; cycle <= settings_.pageCycles; ++cycle) {
-            const PageButton& entry = kPageButtons[static_cast<std::size_t>(cycle - 1) % std::size(kPageButtons)];
-            auto* button = program.window->findChild<QPushButton*>(QLatin1String(entry.button));
+            const orvane::ReferenceButton& entry = orvane::ReferenceButtons()[static_cast<std::size_t>(cycle - 1) % orvane::ReferenceButtons().size()];
+            auto* button = program.window->findChild<QPushButton*>(QtText(entry.button));
             QVERIFY(button);
-            const QString page = QLatin1String(entry.page);
+            const QString page = QtText(entry.page);
             QString problem = Act(QStringLiteral("cycle %1 open %2").arg(cycle).arg(page), &program,
                                   button->objectName(), [&] { QTest::mouseClick(button, Qt::LeftButton); });
             QVERIFY2(problem.isEmpty(), qPrintable(problem + QStringLiteral("\n") + Trail()));

@@ -12,15 +12,13 @@
 #include "tandrel/form1.h"
 #include "tandrel/form1_definition.h"
 #include "tests/support/notice_recorder.h"
-#include "ui/caption_fit.h"
+#include "tests/support/qt_text.h"
+#include "ui/twips.h"
+#include "tests/support/caption_fit.h"
 
 namespace {
 
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QRect PixelsOf(const ui::TwipRect& rect) {
-    return QRect(rect.left / 15, rect.top / 15, rect.width / 15, rect.height / 15);
-}
+using test_support::QtText;
 
 const char* const kBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text7", "Text8", "Text9", "Text10", "Text12"};
 
@@ -60,13 +58,13 @@ private slots:
     }
     void cleanup() { form_.reset(); }
 
-    void everyControlStandsWhereDefined() {
+    void EveryControlStandsWhereDefined() {
         const ui::WindowDefinition& definition = tandrel::Form1Definition();
         for (const ui::ControlDefinition& control : definition.controls) {
-            const QString name = Qs(control.name);
+            const QString name = QtText(control.name);
             QWidget* widget = Window().findChild<QWidget*>(name);
             QVERIFY2(widget, qPrintable(name));
-            QCOMPARE(widget->geometry(), PixelsOf(control.rect));
+            QCOMPARE(widget->geometry(), ui::PixelRect(control.rect));
             const QWidget* expectedParent = control.frame.empty() ? &Window() : Named(control.frame.data());
             QCOMPARE(widget->parentWidget(), expectedParent);
             QString text;
@@ -84,17 +82,17 @@ private slots:
                 text = static_cast<QPushButton*>(widget)->text();
                 break;
             case ui::ControlKind::Frame:
-                text = qobject_cast<QGroupBox*>(widget) ? static_cast<QGroupBox*>(widget)->title() : Qs(control.text);
+                text = qobject_cast<QGroupBox*>(widget) ? static_cast<QGroupBox*>(widget)->title() : QtText(control.text);
                 break;
             case ui::ControlKind::PictureBox: QFAIL("no picture box on this window"); break;
             }
-            QCOMPARE(text, Qs(control.text));
+            QCOMPARE(text, QtText(control.text));
         }
     }
 
-    void definitionNamesTheWindowAndItsKeys() {
+    void DefinitionNamesTheWindowAndItsKeys() {
         const ui::WindowDefinition& definition = tandrel::Form1Definition();
-        QCOMPARE(Qs(definition.caption), QStringLiteral("TANDREL"));
+        QCOMPARE(QtText(definition.caption), QStringLiteral("TANDREL"));
         QCOMPARE(Window().windowTitle(), QStringLiteral("TANDREL"));
         QCOMPARE(definition.backColour, 0x00FFC0C0u);
         // Keys are found by name, with their own captions.
@@ -113,7 +111,7 @@ private slots:
         QVERIFY(static_cast<QLineEdit*>(Named("Text1"))->alignment() & Qt::AlignRight);
     }
 
-    void opensWithInitialTextsAndFocusOnClear() {
+    void OpensWithInitialTextsAndFocusOnClear() {
         for (const char* box : kBoxes) {
             QCOMPARE(BoxText(Window(), box), QString::fromLatin1(std::string_view(box) == "Text12" ? "" : " "));
         }
@@ -128,13 +126,13 @@ private slots:
             next = next->nextInFocusChain();
             QCOMPARE(next->objectName(), QString::fromLatin1(name));
         }
-        QCOMPARE(form_->port48, 0);
-        QCOMPARE(form_->port24, 0);
-        QCOMPARE(form_->pendingOperand, 0);
-        QCOMPARE(form_->pendingOperator, 0);
+        QCOMPARE(form_->WindowVariables().port48, 0);
+        QCOMPARE(form_->WindowVariables().port24, 0);
+        QCOMPARE(form_->WindowVariables().pendingOperand, 0);
+        QCOMPARE(form_->WindowVariables().pendingOperator, 0);
     }
 
-    void opensAtDesignSizeCentred() {
+    void OpensAtDesignSizeCentred() {
         QVERIFY(!Window().isMaximized());
         QCOMPARE(Window().size(), QSize(692, 505));
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -142,13 +140,13 @@ private slots:
         QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
     }
 
-    void keypadComputesFromItsButtons() {
+    void KeypadComputesFromItsButtons() {
         Press({"Command8"});
         QCOMPARE(BoxText(Window(), "Text1"), QStringLiteral(" 5"));
         Press({"Command16", "Command3", "Command14"});
         QCOMPARE(BoxText(Window(), "Text1"), QStringLiteral("8"));
-        QCOMPARE(form_->pendingOperand, 5);
-        QCOMPARE(form_->pendingOperator, 1);
+        QCOMPARE(form_->WindowVariables().pendingOperand, 5);
+        QCOMPARE(form_->WindowVariables().pendingOperator, 1);
         Press({"Command14"});
         QCOMPARE(BoxText(Window(), "Text1"), QStringLiteral("13"));
         // Every digit key appends its own digit, without its caption's blank.
@@ -161,11 +159,11 @@ private slots:
         QCOMPARE(BoxText(Window(), "Text1"), QStringLiteral("-14"));
         Press({"Command17", "Command4", "Command14"});
         QCOMPARE(BoxText(Window(), "Text1"), QStringLiteral("-20"));
-        QCOMPARE(form_->pendingOperand, -14);
-        QCOMPARE(form_->pendingOperator, 2);
+        QCOMPARE(form_->WindowVariables().pendingOperand, -14);
+        QCOMPARE(form_->WindowVariables().pendingOperator, 2);
     }
 
-    void toggleTwiceHidesThenShowsKeypadAsItWas() {
+    void ToggleTwiceHidesThenShowsKeypadAsItWas() {
         Press({"Command11", "Command16", "Command7"});
         const QString display = BoxText(Window(), "Text1");
         Press({"Command15"});
@@ -178,13 +176,13 @@ private slots:
         QVERIFY(Window().IsFrameVisible("Frame1"));
         QVERIFY(Named("Text1")->isVisible());
         QCOMPARE(BoxText(Window(), "Text1"), display);
-        QCOMPARE(form_->pendingOperand, 7);
-        QCOMPARE(form_->pendingOperator, 1);
+        QCOMPARE(form_->WindowVariables().pendingOperand, 7);
+        QCOMPARE(form_->WindowVariables().pendingOperator, 1);
         Press({"Command14"});
         QCOMPARE(BoxText(Window(), "Text1"), QStringLiteral("9"));
     }
 
-    void port48ButtonsWorkOverTheKeypadShownOrHidden() {
+    void Port48ButtonsWorkOverTheKeypadShownOrHidden() {
         for (const bool keypadShown : {true, false}) {
             if (!keypadShown) Press({"Command15"});
             QCOMPARE(Window().IsFrameVisible("Frame1"), keypadShown);
@@ -210,14 +208,14 @@ private slots:
         }
     }
 
-    void port24CalculatesAndClears() {
+    void Port24CalculatesAndClears() {
         NoticeRecorder recorder;
         SetBoxText(Window(), "Text7", QStringLiteral("152"));
         Press({"Command13"});
         QCOMPARE(BoxText(Window(), "Text8"), QStringLiteral("25"));
         QCOMPARE(BoxText(Window(), "Text9"), QStringLiteral("2"));
         QCOMPARE(BoxText(Window(), "Text10"), QStringLiteral("1"));
-        QCOMPARE(form_->port24, 1);
+        QCOMPARE(form_->WindowVariables().port24, 1);
         QVERIFY(recorder.Notices().empty());
         Press({"Command19"});
         SetBoxText(Window(), "Text7", QStringLiteral("0"));
@@ -227,7 +225,7 @@ private slots:
         QCOMPARE(recorder.Notices()[0].title, QStringLiteral("tandrel"));
     }
 
-    void stackingCoversLabel6AndLabel3sFoot() {
+    void StackingCoversLabel6AndLabel3sFoot() {
         QCOMPARE(TopmostAtCentreOf("Label6"), Named("Command26"));
         // Label3's caption stands in its upper part, above the keypad frame.
         QWidget* label3 = Named("Label3");
@@ -237,7 +235,7 @@ private slots:
         QVERIFY(IsOrInside(Window().childAt(footPoint), Named("Frame1")));
     }
 
-    void directoryButtonsShowTheirNoticesInOrder() {
+    void DirectoryButtonsShowTheirNoticesInOrder() {
         const std::pair<const char*, tandrel::DirectoryList> buttons[] = {
             {"Command22", tandrel::DirectoryList::PondyP2}, {"Command23", tandrel::DirectoryList::OkpP2},
             {"Command25", tandrel::DirectoryList::Mp},      {"Command26", tandrel::DirectoryList::ThreeM},
@@ -246,7 +244,7 @@ private slots:
         SetBoxText(Window(), "Text2", QStringLiteral("176"));
         Press({"Command6", "Command8", "Command16"});
         const auto boxes = AllBoxes();
-        const std::int16_t port48 = form_->port48;
+        const std::int16_t port48 = form_->WindowVariables().port48;
         for (const auto& [button, list] : buttons) {
             for (int repeat = 0; repeat < 2; ++repeat) {
                 NoticeRecorder recorder;
@@ -264,12 +262,12 @@ private slots:
             }
         }
         QVERIFY(AllBoxes() == boxes);
-        QCOMPARE(form_->port48, port48);
-        QCOMPARE(form_->pendingOperand, 5);
-        QCOMPARE(form_->pendingOperator, 1);
+        QCOMPARE(form_->WindowVariables().port48, port48);
+        QCOMPARE(form_->WindowVariables().pendingOperand, 5);
+        QCOMPARE(form_->WindowVariables().pendingOperator, 1);
     }
 
-    void mpNoticesComeOneAfterTheOther() {
+    void MpNoticesComeOneAfterTheOther() {
         NoticeRecorder recorder;
         Press({"Command25"});
         QCOMPARE(recorder.Notices().size(), std::size_t{2});
@@ -279,33 +277,33 @@ private slots:
         QVERIFY(recorder.Notices()[1].text.endsWith(QStringLiteral("2027")));
     }
 
-    void faultIsReportedAndTheWindowGoesOn() {
+    void FaultIsReportedAndTheWindowGoesOn() {
         NoticeRecorder recorder;
         Press({"Command16"});
         QCOMPARE(recorder.Notices().size(), std::size_t{1});
         QCOMPARE(recorder.Notices()[0].icon, QMessageBox::Warning);
         QCOMPARE(recorder.Notices()[0].title, QStringLiteral("tandrel"));
         QCOMPARE(BoxText(Window(), "Text1"), QStringLiteral(" "));
-        QCOMPARE(form_->pendingOperand, 0);
-        QCOMPARE(form_->pendingOperator, 0);
+        QCOMPARE(form_->WindowVariables().pendingOperand, 0);
+        QCOMPARE(form_->WindowVariables().pendingOperator, 0);
         // Dividing by an empty display faults too, and leaves it empty.
         Press({"Command9", "Command12", "Command14"});
         QCOMPARE(recorder.Notices().size(), std::size_t{2});
         QCOMPARE(BoxText(Window(), "Text1"), QString());
-        QCOMPARE(form_->pendingOperand, 8);
-        QCOMPARE(form_->pendingOperator, 4);
+        QCOMPARE(form_->WindowVariables().pendingOperand, 8);
+        QCOMPARE(form_->WindowVariables().pendingOperator, 4);
         Press({"Command7", "Command14"});
         QCOMPARE(BoxText(Window(), "Text1"), QStringLiteral("4"));
         QVERIFY(Window().isVisible());
     }
 
-    void everyCaptionFits() {
-        const QStringList misfits = ui::CaptionsThatDoNotFit(Window());
+    void EveryCaptionFits() {
+        const QStringList misfits = test_support::CaptionsThatDoNotFit(Window());
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
     }
 
     // Runs the event loop as the program does: closing the window must end it.
-    void closingTheWindowEndsTheEventLoop() {
+    void ClosingTheWindowEndsTheEventLoop() {
         QTimer::singleShot(0, &Window(), [this] { Window().close(); });
         QTimer safety;
         safety.setSingleShot(true);

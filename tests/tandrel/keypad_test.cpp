@@ -7,12 +7,12 @@
 #include <string>
 
 #include "core/faults.h"
+#include "tests/support/fault_capture.h"
 
 namespace {
 
-using core::ArithmeticCondition;
-
-enum class Fault { None, Conversion, Overflow, DivisionByZero, Invalid };
+using test_support::Outcome;
+using test_support::RunOperation;
 
 // A freshly opened window's keypad: the display holds one blank, both variables 0.
 struct Keypad {
@@ -42,20 +42,9 @@ struct Keypad {
         }
     }
 
-    // The fault the key raised, if any.
-    Fault PressCatching(const std::string& key) {
-        try {
-            Press(key);
-        } catch (const core::ConversionFault&) {
-            return Fault::Conversion;
-        } catch (const core::ArithmeticFault& fault) {
-            switch (fault.Condition()) {
-            case ArithmeticCondition::Overflow: return Fault::Overflow;
-            case ArithmeticCondition::DivisionByZero: return Fault::DivisionByZero;
-            case ArithmeticCondition::InvalidOperation: return Fault::Invalid;
-            }
-        }
-        return Fault::None;
+    // How the key ended: completed, or the fault it raised.
+    Outcome PressCatching(const std::string& key) {
+        return RunOperation([&] { Press(key); });
     }
 
     std::string Display() const { return fields.Read("Text1"); }
@@ -66,7 +55,7 @@ struct Sequence {
     const char* display;
     std::int16_t pendingOperand;
     std::int16_t pendingOperator;
-    Fault lastKeyFault = Fault::None;
+    Outcome lastKeyFault = Outcome::Completed;
 };
 
 void PrintTo(const Sequence& sequence, std::ostream* out) { *out << '"' << sequence.keys << '"'; }
@@ -82,7 +71,7 @@ TEST_P(KeySequence, LeavesDisplayAndPendingValues) {
     std::optional<std::string> last;
     while (keys >> key) {
         if (last) {
-            ASSERT_EQ(keypad.PressCatching(*last), Fault::None) << "at key " << *last;
+            ASSERT_EQ(keypad.PressCatching(*last), Outcome::Completed) << "at key " << *last;
         }
         last = key;
     }
@@ -92,7 +81,7 @@ TEST_P(KeySequence, LeavesDisplayAndPendingValues) {
     const std::int16_t operatorBefore = keypad.pendingOperator;
 
     EXPECT_EQ(keypad.PressCatching(*last), sequence.lastKeyFault);
-    if (sequence.lastKeyFault != Fault::None) {
+    if (sequence.lastKeyFault != Outcome::Completed) {
         EXPECT_EQ(keypad.Display(), displayBefore);
         EXPECT_EQ(keypad.pendingOperand, operandBefore);
         EXPECT_EQ(keypad.pendingOperator, operatorBefore);
@@ -121,13 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"7 / 2 = + 2 =", "6", 4, 1},
         Sequence{"1 / 3 =", "0.333333333333333", 1, 4},
         Sequence{"1 / 3 = =", "3", 1, 4},
-        Sequence{"8 / 0 =", "0", 8, 4, Fault::DivisionByZero},
-        Sequence{"5 / =", "", 5, 4, Fault::DivisionByZero},
-        Sequence{"0 / 0 =", "0", 0, 4, Fault::Invalid},
-        Sequence{"+", " ", 0, 0, Fault::Conversion},
-        Sequence{"5 + +", "", 5, 1, Fault::Conversion},
-        Sequence{"5 + C +", "", 5, 1, Fault::Conversion},
-        Sequence{"4 0 0 0 0 +", " 40000", 0, 0, Fault::Overflow},
+        Sequence{"8 / 0 =", "0", 8, 4, Outcome::DivisionByZero},
+        Sequence{"5 / =", "", 5, 4, Outcome::DivisionByZero},
+        Sequence{"0 / 0 =", "0", 0, 4, Outcome::InvalidOperation},
+        Sequence{"+", " ", 0, 0, Outcome::Conversion},
+        Sequence{"5 + +", "", 5, 1, Outcome::Conversion},
+        Sequence{"5 + C +", "", 5, 1, Outcome::Conversion},
+        Sequence{"4 0 0 0 0 +", " 40000", 0, 0, Outcome::Overflow},
         Sequence{"3 0 0 0 0 + 3 0 0 0 0 =", "60000", 30000, 1},
         Sequence{"8 = 1", " 81", 0, 0},
         Sequence{"5 + 3 = 1", "81", 5, 1},
@@ -138,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"1 0 0 / 8 = +/-", "-12", 100, 4},
         Sequence{"0 - 3 2 7 6 8 =", "-32768", 0, 2},
         Sequence{"0 - 3 2 7 6 8 = +/-", "-32768", 0, 2},
-        Sequence{"3 2 7 6 8 +/-", " 32768", 0, 0, Fault::Overflow},
+        Sequence{"3 2 7 6 8 +/-", " 32768", 0, 0, Outcome::Overflow},
         Sequence{"5 + 3 = C", "", 5, 1},
         Sequence{"5 + 3 = C 4", "4", 5, 1}));
 
@@ -160,7 +149,7 @@ TEST(Keypad, EqualsReadsTypedTextLenientlyOperatorsRefuseIt) {
     keypad.Press("2");
     keypad.Press("+");
     keypad.fields.Write("Text1", "12abc");
-    EXPECT_EQ(keypad.PressCatching("-"), Fault::Conversion);
+    EXPECT_EQ(keypad.PressCatching("-"), Outcome::Conversion);
     EXPECT_EQ(keypad.Display(), "12abc");
     EXPECT_EQ(keypad.pendingOperand, 2);
     EXPECT_EQ(keypad.pendingOperator, 1);
@@ -174,7 +163,7 @@ TEST(Keypad, NumberBeyondDoubleRangeFaultsEqualsAndNegate) {
         keypad.Press("7");
         keypad.Press("+");
         keypad.fields.Write("Text1", "1E400");
-        EXPECT_EQ(keypad.PressCatching(key), Fault::Overflow) << key;
+        EXPECT_EQ(keypad.PressCatching(key), Outcome::Overflow) << key;
         EXPECT_EQ(keypad.Display(), "1E400");
         EXPECT_EQ(keypad.pendingOperand, 7);
         EXPECT_EQ(keypad.pendingOperator, 1);
@@ -186,7 +175,7 @@ TEST(KeypadEquals, ResultBeyondDoubleRangeIsOverflow) {
     keypad.Press("9");
     keypad.Press("*");
     keypad.fields.Write("Text1", "1E308");
-    EXPECT_EQ(keypad.PressCatching("="), Fault::Overflow);
+    EXPECT_EQ(keypad.PressCatching("="), Outcome::Overflow);
     EXPECT_EQ(keypad.Display(), "1E308");
 }
 

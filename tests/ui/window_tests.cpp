@@ -19,7 +19,7 @@
 
 #include "core/faults.h"
 #include "tests/support/notice_recorder.h"
-#include "ui/caption_fit.h"
+#include "tests/support/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/window.h"
 
@@ -601,14 +601,14 @@ private slots:
         const WindowDefinition definition{.name = "FormC", .clientWidth = 3600,
                                           .clientHeight = 1800, .controls = controls};
         ui::Window window(definition, kTitle);
-        QVERIFY(ui::CaptionFits(*Find(window, "Command1")));
-        QVERIFY(!ui::CaptionFits(*Find(window, "Command2")));
-        QVERIFY(!ui::CaptionFits(*Find(window, "Label1")));
-        QVERIFY(ui::CaptionFits(*Find(window, "Label2")));
-        QVERIFY(ui::CaptionFits(*Find(window, "Label3")));
-        QVERIFY(!ui::CaptionFits(*Find(window, "Label4")));
-        QVERIFY(ui::CaptionFits(*Find(window, "Command3")));
-        QCOMPARE(ui::CaptionsThatDoNotFit(window).size(), 3);
+        QVERIFY(test_support::CaptionFits(*Find(window, "Command1")));
+        QVERIFY(!test_support::CaptionFits(*Find(window, "Command2")));
+        QVERIFY(!test_support::CaptionFits(*Find(window, "Label1")));
+        QVERIFY(test_support::CaptionFits(*Find(window, "Label2")));
+        QVERIFY(test_support::CaptionFits(*Find(window, "Label3")));
+        QVERIFY(!test_support::CaptionFits(*Find(window, "Label4")));
+        QVERIFY(test_support::CaptionFits(*Find(window, "Command3")));
+        QCOMPARE(test_support::CaptionsThatDoNotFit(window).size(), 3);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "ui/caption_fit.h"
+#include "tests/support/caption_fit.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -10,7 +10,7 @@
 
 #include "ui/caption_button.h"
 
-namespace ui {
+namespace test_support {
 namespace {
 
 // Pixels kept clear between a button caption and the button's bevel.
@@ -90,7 +90,7 @@ bool LabelFits(const QLabel& label) {
 bool ButtonFits(const QPushButton& button) {
     const QString caption = button.text();
     const QFontMetrics metrics(button.font());
-    if (const auto* wrapping = qobject_cast<const CaptionButton*>(&button)) {
+    if (const auto* wrapping = qobject_cast<const ui::CaptionButton*>(&button)) {
         const QRect area = wrapping->CaptionRect();
         if (wrapping->CaptionFitsOneLine()) {
             return metrics.height() <= area.height();
@@ -144,4 +144,4 @@ QStringList CaptionsThatDoNotFit(const QWidget& window) {
     return misfits;
 }
 
-}  // namespace ui
+}  // namespace test_support

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace ui {
+namespace test_support {
 
 // Whether the caption of a label or button can be read whole where it
 // stands in its window's font:
@@ -20,4 +20,4 @@ bool CaptionFits(const QWidget& control);
 // fit, empty when all fit.
 QStringList CaptionsThatDoNotFit(const QWidget& window);
 
-}  // namespace ui
+}  // namespace test_support

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace orvane {
+
+// The title of the program's notices and fault reports, whichever of its
+// windows raised them.
+inline constexpr char kProgramTitle[] = "orvane";
+
+}  // namespace orvane
