@@ -9,6 +9,7 @@
 #include "core/port24.h"
 #include "core/port48.h"
 #include "orvane/form1_definition.h"
+#include "ui/click_handlers.h"
 
 // The pictures live in a static library; naming its resources here keeps the
 // linker from dropping them from the program.
@@ -17,12 +18,8 @@ static void LoadOrvaneAssets() { Q_INIT_RESOURCE(assets); }
 namespace orvane {
 namespace {
 
-struct Wiring {
-    std::string_view button;
-    void (Form1::*handler)();
-};
-
-constexpr auto kWiring = std::to_array<Wiring>({
+// One handler per button, named after it.
+constexpr auto kClickHandlers = std::to_array<ui::ClickHandler<Form1>>({
     {"Command6", &Form1::Command6_Click},
     {"Command24", &Form1::Command24_Click},
     {"Command20", &Form1::Command20_Click},
@@ -48,25 +45,23 @@ constexpr auto kWiring = std::to_array<Wiring>({
     {"Command15", &Form1::Command15_Click},
 });
 
+// The banners are decoded as the window is built, so their resources come first.
+const ui::WindowDefinition& DefinitionWithItsPictures() {
+    LoadOrvaneAssets();
+    return Form1Definition();
+}
+
 }  // namespace
 
-Form1::Form1() {
-    LoadOrvaneAssets();
-    window_ = std::make_unique<ui::Window>(Form1Definition(), QString::fromLatin1(kProgramTitle));
+Form1::Form1() : ProgramForm(DefinitionWithItsPictures(), kProgramTitle) {
     // Owned here, not by the toolkit: closing the window leaves the pages and
     // this object alone.
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
-    for (const Wiring& wiring : kWiring) {
-        window_->OnClick(wiring.button, [this, handler = wiring.handler] { (this->*handler)(); });
-    }
+    ui::ConnectClickHandlers<Form1>(*window_, *this, kClickHandlers);
 }
 
 Form1::~Form1() = default;
 
-void Form1::Show() { window_->ShowAndActivate(); }
-
-ui::Window& Form1::Window() { return *window_; }
-const Form1::Variables& Form1::WindowVariables() const { return variables_; }
 const ReferencePageRegistry& Form1::Pages() const { return pages_; }
 
 void Form1::Command6_Click() { core::CalculateVlan48(window_->Fields(), variables_.port48); }

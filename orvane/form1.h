@@ -1,38 +1,29 @@
 #pragma once
 
-#include <QObject>
-
 #include <cstdint>
-#include <memory>
 
 #include "orvane/program_title.h"
 #include "orvane/reference_pages.h"
-#include "ui/window.h"
+#include "ui/program_form.h"
 
 namespace orvane {
+
+// The integers orvane's calculators keep from one click to the next.
+struct Form1Variables {
+    std::int16_t port48 = 0;
+    std::int16_t port24 = 0;
+    std::int16_t dslamVlan = 0;
+    std::int16_t innerOffset = 0;
+};
 
 // The main window of orvane with its own variables and its reference pages.
 // Closing the window does not end this object: pages the user opened stay
 // open, and the program ends when the last window has been closed.
-class Form1 : public QObject {
-    Q_OBJECT
+class Form1 : public ui::ProgramForm<Form1Variables> {
 public:
-    // The integers the calculators keep from one click to the next.
-    struct Variables {
-        std::int16_t port48 = 0;
-        std::int16_t port24 = 0;
-        std::int16_t dslamVlan = 0;
-        std::int16_t innerOffset = 0;
-    };
-
     Form1();
     ~Form1() override;
 
-    // Shows the window maximised (or brings it to the front).
-    void Show();
-
-    ui::Window& Window();
-    const Variables& WindowVariables() const;
     const ReferencePageRegistry& Pages() const;
 
     void Command6_Click();
@@ -60,8 +51,6 @@ public:
     void Command15_Click();
 
 private:
-    std::unique_ptr<ui::Window> window_;
-    Variables variables_;
     ReferencePageRegistry pages_;
 };
 

@@ -8,6 +8,7 @@
 #include "tandrel/directory_notices.h"
 #include "tandrel/form1_definition.h"
 #include "tandrel/keypad.h"
+#include "ui/click_handlers.h"
 
 namespace tandrel {
 
@@ -15,12 +16,8 @@ namespace {
 
 constexpr std::string_view kKeypadFrame = "Frame1";
 
-struct Wiring {
-    std::string_view button;
-    void (Form1::*handler)();
-};
-
-constexpr auto kWiring = std::to_array<Wiring>({
+// One handler per button, named after it.
+constexpr auto kClickHandlers = std::to_array<ui::ClickHandler<Form1>>({
     {"Command6", &Form1::Command6_Click},   {"Command24", &Form1::Command24_Click},
     {"Command20", &Form1::Command20_Click}, {"Command13", &Form1::Command13_Click},
     {"Command19", &Form1::Command19_Click}, {"Command10", &Form1::Command10_Click},
@@ -43,18 +40,12 @@ void ToggleKeypad(ui::Window& window) {
     window.SetFrameVisible(kKeypadFrame, !window.IsFrameVisible(kKeypadFrame));
 }
 
-Form1::Form1() : window_(std::make_unique<ui::Window>(Form1Definition(), QString::fromLatin1(kProgramTitle))) {
-    for (const Wiring& wiring : kWiring) {
-        window_->OnClick(wiring.button, [this, handler = wiring.handler] { (this->*handler)(); });
-    }
+Form1::Form1() : ProgramForm(Form1Definition(), kProgramTitle) {
+    ui::ConnectClickHandlers<Form1>(*window_, *this, kClickHandlers);
 }
 
 Form1::~Form1() = default;
 
-void Form1::Show() { window_->ShowAndActivate(); }
-
-ui::Window& Form1::Window() { return *window_; }
-const Form1::Variables& Form1::WindowVariables() const { return variables_; }
 
 void Form1::Command6_Click() { core::CalculateVlan48(window_->Fields(), variables_.port48); }
 void Form1::Command24_Click() { core::CalculateDirectPort(window_->Fields(), variables_.port48); }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QObject>
-
 #include <cstdint>
-#include <memory>
 
+#include "ui/program_form.h"
 #include "ui/window.h"
 
 namespace tandrel {
@@ -15,27 +13,19 @@ inline constexpr char kProgramTitle[] = "tandrel";
 // Shows the keypad frame when it is hidden, hides it when it is shown.
 void ToggleKeypad(ui::Window& window);
 
-// The calculator window with its variables and one click handler per button.
-class Form1 : public QObject {
-    Q_OBJECT
-public:
-    // The integers the calculators and the keypad keep from one click to the next.
-    struct Variables {
-        std::int16_t port48 = 0;
-        std::int16_t port24 = 0;
-        std::int16_t pendingOperand = 0;
-        std::int16_t pendingOperator = 0;
-    };
+// The integers tandrel's calculators and keypad keep from one click to the next.
+struct Form1Variables {
+    std::int16_t port48 = 0;
+    std::int16_t port24 = 0;
+    std::int16_t pendingOperand = 0;
+    std::int16_t pendingOperator = 0;
+};
 
+// The calculator window with its variables and one click handler per button.
+class Form1 : public ui::ProgramForm<Form1Variables> {
+public:
     Form1();
     ~Form1() override;
-
-    // Shows the window at its design size in the centre of the screen (or
-    // brings it to the front).
-    void Show();
-
-    ui::Window& Window();
-    const Variables& WindowVariables() const;
 
     void Command6_Click();
     void Command24_Click();
@@ -65,11 +55,6 @@ public:
     void Command25_Click();
     void Command26_Click();
     void Command27_Click();
-
-private:
-    // Owned here for the program's whole run; closing only hides it.
-    std::unique_ptr<ui::Window> window_;
-    Variables variables_;
 };
 
 }  // namespace tandrel
