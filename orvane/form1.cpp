@@ -64,6 +64,8 @@ Form1::~Form1() = default;
 
 const ReferencePageRegistry& Form1::Pages() const { return pages_; }
 
+// One line a handler, each calling one operation.
+// clang-format off
 void Form1::Command6_Click() { core::CalculateVlan48(window_->Fields(), variables_.port48); }
 void Form1::Command24_Click() { core::CalculateDirectPort(window_->Fields(), variables_.port48); }
 void Form1::Command20_Click() { core::ClearPort48(window_->Fields()); }
@@ -87,5 +89,6 @@ void Form1::Command11_Click() { pages_.ShowReferencePage(PageOpenedBy("Command11
 void Form1::Command12_Click() { pages_.ShowReferencePage(PageOpenedBy("Command12")); }
 void Form1::Command14_Click() { pages_.ShowReferencePage(PageOpenedBy("Command14")); }
 void Form1::Command15_Click() { pages_.ShowReferencePage(PageOpenedBy("Command15")); }
+// clang-format on
 
 }  // namespace orvane

@@ -17,6 +17,7 @@ using enum ui::ControlKind;
 
 // One row per control, section by section as the window reads; rectangles in
 // twips from the client area, or from Frame2 for the rows that name it.
+// clang-format off
 constexpr auto kControls = std::to_array<ControlDefinition>({
     // 48-port section
     {.name = "Label9", .kind = Label, .text = "48    PORT   CALCULATOR", .rect = {1680, 0, 5775, 375}, .tabIndex = 8, .backColour = kLavender, .font = FontStyle::Bold975},
@@ -85,6 +86,7 @@ constexpr auto kControls = std::to_array<ControlDefinition>({
     {.name = "Picture2", .kind = PictureBox, .text = "", .rect = {10440, 600, 4455, 735}, .tabIndex = 37, .picture = ":/orvane/picture2.gif", .accessibleName = "banner: DSLAM access network"},
     {.name = "Picture3", .kind = PictureBox, .text = "", .rect = {4320, 1320, 10575, 735}, .tabIndex = 48, .picture = ":/orvane/picture3.bmp", .accessibleName = "banner: a DSLAM shelf of line cards"},
 });
+// clang-format on
 
 constexpr ui::WindowDefinition kForm1{
     .name = "Form1",

@@ -43,6 +43,7 @@ constexpr auto kDefault = StartPosition::ToolkitDefault;
 constexpr auto kCentre = StartPosition::CentreScreen;
 constexpr std::span<const ControlDefinition> kNoBoxes = {};
 
+// clang-format off
 constexpr std::array kForm2Boxes = {Box("Picture1", {2640, 1560, 12975, 7575}, 0, ":/orvane/form2.jpg", "Officers' mobile numbers, A to J")};
 constexpr std::array kForm3Boxes = {Box("Picture1", {2280, 120, 13215, 11295}, 0, ":/orvane/form3.bmp", "DSLAMs connected to PONDY-P2")};
 constexpr std::array kForm4Boxes = {Box("Picture1", {3120, 1680, 8655, 7695}, 0, ":/orvane/form4.bmp", "MP DSLAMs")};
@@ -77,6 +78,7 @@ constexpr std::array kPages = {
     Page("Form18", kDefault, {}, kForm18Boxes, "MPLS nodes, S to Z"),
     Page("Form19", kDefault, {}, kForm19Boxes, "DSLAMs connected to OKP-P2"),
 };
+// clang-format on
 
 constexpr auto kReferenceButtons = std::to_array<ReferenceButton>({
     {"Command1", "Form11"},

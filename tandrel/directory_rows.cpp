@@ -22,6 +22,7 @@ constexpr Piece Address(std::string_view first, std::string_view separator = {},
     return {PieceKind::Address, {}, {first, separator, second, third}};
 }
 
+// clang-format off
 // PONDY-P2: number, name, VLAN(s), address, group.
 constexpr Piece kPondy1[] = {Number("1"), Gap("   "), Name("PY-Main-480"), Gap(" "), Vlan("3505"), Gap("    "),
                              Address("192.0.2.10", " , ", "11"), Gap("   "), Group("UTS"), Gap(" ")};
@@ -230,6 +231,7 @@ constexpr DirectoryNotice kNotices[] = {
     {DirectoryList::ThreeM, k3mFirstRows},  {DirectoryList::ThreeM, k3mSecondRows},
     {DirectoryList::Others, kOthersRows},
 };
+// clang-format on
 
 }  // namespace
 

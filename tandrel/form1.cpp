@@ -47,6 +47,8 @@ Form1::Form1() : ProgramForm(Form1Definition(), kProgramTitle) {
 Form1::~Form1() = default;
 
 
+// One line a handler, each calling one operation.
+// clang-format off
 void Form1::Command6_Click() { core::CalculateVlan48(window_->Fields(), variables_.port48); }
 void Form1::Command24_Click() { core::CalculateDirectPort(window_->Fields(), variables_.port48); }
 void Form1::Command20_Click() { core::ClearPort48(window_->Fields()); }
@@ -75,5 +77,6 @@ void Form1::Command22_Click() { ShowDslamDirectory(window_->Notice(), DirectoryL
 void Form1::Command25_Click() { ShowDslamDirectory(window_->Notice(), DirectoryList::Mp); }
 void Form1::Command26_Click() { ShowDslamDirectory(window_->Notice(), DirectoryList::ThreeM); }
 void Form1::Command27_Click() { ShowDslamDirectory(window_->Notice(), DirectoryList::Others); }
+// clang-format on
 
 }  // namespace tandrel

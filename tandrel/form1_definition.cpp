@@ -19,6 +19,7 @@ using enum ui::ControlKind;
 
 // One row per control, in twips from the window's client area or from the
 // frame the row names.
+// clang-format off
 constexpr auto kControls = std::to_array<ControlDefinition>({
     // 48-port section.
     {.name = "Label9", .kind = Label, .text = "48    PORT   CALCULATOR", .rect = {0, 0, 5775, 375}, .tabIndex = 29, .backColour = kLavender, .alignment = Alignment::Centre, .font = FontStyle::Bold975},
@@ -84,6 +85,7 @@ constexpr auto kControls = std::to_array<ControlDefinition>({
     {.name = "Command27", .kind = Button, .text = "OTHERS", .rect = {6360, 6240, 2775, 615}, .tabIndex = 49, .backColour = kLavender},
     {.name = "Label6", .kind = Label, .text = "Label6", .rect = {7200, 5640, 15, 375}, .tabIndex = 28, .backColour = kLavender},
 });
+// clang-format on
 
 constexpr ui::WindowDefinition kForm1{
     .name = "Form1",

@@ -57,6 +57,7 @@ struct FaultCase {
 // --- LeadingNumber --------------------------------------------------------
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
+    // clang-format off
     const std::vector<ReadCase> cases = {
         {"", 0},
         {" ", 0},
@@ -88,6 +89,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
         {"007", 7},
         {"-0.000", -0.0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.text));
         ExpectSameDouble(c.expected, core::LeadingNumber(c.text));
@@ -95,9 +97,11 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
 }
 
 TEST(LeadingNumber, ExponentLetterWithoutDigitsIsNotPartOfTheNumber) {
+    // clang-format off
     const std::vector<ReadCase> cases = {
         {"1E", 1}, {"1E+", 1}, {"1e-", 1}, {"2.5D", 2.5}, {"3E+x5", 3}, {"4E 2", 400}, {"E5", 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.text));
         ExpectSameDouble(c.expected, core::LeadingNumber(c.text));
@@ -105,10 +109,12 @@ TEST(LeadingNumber, ExponentLetterWithoutDigitsIsNotPartOfTheNumber) {
 }
 
 TEST(LeadingNumber, SkipsBlanksTabsAndLineFeedsButNotOtherWhitespace) {
+    // clang-format off
     const std::vector<ReadCase> cases = {
         {"1\t2", 12},   {"1\n2", 12},   {"\t\n 5", 5},  {"1\r2", 1},     {"\r5", 0},
         {"1\v2", 1},    {"1\f2", 1},    {"1 . 5", 1.5}, {"1 E 2", 100},  {"- 1 e - 2", -0.01},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.text));
         ExpectSameDouble(c.expected, core::LeadingNumber(c.text));
@@ -116,6 +122,7 @@ TEST(LeadingNumber, SkipsBlanksTabsAndLineFeedsButNotOtherWhitespace) {
 }
 
 TEST(LeadingNumber, ReadsRadixFormsAsTwosComplementIntegers) {
+    // clang-format off
     const std::vector<ReadCase> cases = {
         {"&H80", 128},
         {"&h80", 128},
@@ -142,6 +149,7 @@ TEST(LeadingNumber, ReadsRadixFormsAsTwosComplementIntegers) {
         {"&X5", 0},   // not a radix form, and no decimal digit at the start
         {"-&H5", 0},  // a sign does not apply to a radix form
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.text));
         ExpectSameDouble(c.expected, core::LeadingNumber(c.text));
@@ -157,6 +165,7 @@ TEST(LeadingNumber, RadixValueBeyond32BitsOverflows) {
 }
 
 TEST(LeadingNumber, GivesTheNearestDoubleAtTheEdgesOfTheRange) {
+    // clang-format off
     const std::vector<ReadCase> cases = {
         {"1.7976931348623157e308", kLargest},
         {kLargestDigits, kLargest},
@@ -177,6 +186,7 @@ TEST(LeadingNumber, GivesTheNearestDoubleAtTheEdgesOfTheRange) {
         {"1E-" + std::string(1000, '9'), 0},
         {"0." + std::string(330, '0') + "1E+331", 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));
         ExpectSameDouble(c.expected, core::LeadingNumber(c.text));
@@ -184,6 +194,7 @@ TEST(LeadingNumber, GivesTheNearestDoubleAtTheEdgesOfTheRange) {
 }
 
 TEST(LeadingNumber, NumberBeyondTheLargestDoubleOverflows) {
+    // clang-format off
     const std::vector<std::string> texts = {
         "1E400",
         "-1E400",
@@ -194,6 +205,7 @@ TEST(LeadingNumber, NumberBeyondTheLargestDoubleOverflows) {
         kLargestDigits + ".0000000001",
         "1.79769313486232E+308",
     };
+    // clang-format on
     for (const auto& text : texts) {
         SCOPED_TRACE(text.substr(0, 60));
         EXPECT_EQ(ArithmeticFaultOf([&] { core::LeadingNumber(text); }), kOverflow);
@@ -202,6 +214,7 @@ TEST(LeadingNumber, NumberBeyondTheLargestDoubleOverflows) {
 
 TEST(LeadingNumber, RoundsLongMantissasCorrectly) {
     const double aboveOne = std::nextafter(1.0, 2.0);
+    // clang-format off
     const std::vector<ReadCase> cases = {
         {kHalfwayAboveOne, 1.0},  // an exact tie goes to the even neighbour
         {kHalfwayAboveOne + std::string(2000, '0'), 1.0},
@@ -212,6 +225,7 @@ TEST(LeadingNumber, RoundsLongMantissasCorrectly) {
         {"0.1" + std::string(5000, '0'), 0.1},
         {std::string(5000, '0') + "12.5", 12.5},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));
         ExpectSameDouble(c.expected, core::LeadingNumber(c.text));
@@ -247,12 +261,14 @@ TEST(LeadingNumber, ControlCharactersAndNonAsciiBytesEndTheNumber) {
 // --- StrictNumber and Int16FromText --------------------------------------
 
 TEST(StrictNumber, AcceptsOneDecimalNumberBetweenBlanks) {
+    // clang-format off
     const std::vector<ReadCase> cases = {
         {" 12 ", 12},    {"1e3", 1000},       {"-0.5", -0.5},  {".5", 0.5},       {"5.", 5},
         {"+5", 5},       {"  -1.25E-2  ", -0.0125},           {"1E+2", 100},     {"007.50", 7.5},
         {"1e-400", 0},   {"0.0999999999999943", 0.0999999999999943},             {"-0", -0.0},
         {kHalfwayAboveOne + std::string(2000, '0') + "1", std::nextafter(1.0, 2.0)},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));
         ExpectSameDouble(c.expected, core::StrictNumber(c.text));
@@ -260,11 +276,13 @@ TEST(StrictNumber, AcceptsOneDecimalNumberBetweenBlanks) {
 }
 
 TEST(StrictNumber, RefusesAnyOtherText) {
+    // clang-format off
     const std::vector<std::string> texts = {
         "",     " ",     "abc",   "12abc", "1 2",  ".",    "+",     "-",     "1e",   "1e+",  "e5",
         "1D3",  "&H10",  "\t5",   "5\t",   "5\n",  "1.2.3", "--5",  "+-5",   "1e3.5", "1,5", "- 5",
         "1E 2", "5 x",   "$5",    "1e--2", std::string("5\0", 2), "\xc2\xa0" "5",
     };
+    // clang-format on
     for (const auto& text : texts) {
         SCOPED_TRACE(::testing::PrintToString(text));
         EXPECT_THROW(core::StrictNumber(text), core::ConversionFault);
@@ -279,9 +297,11 @@ TEST(StrictNumber, OverflowsBeyondTheDoubleRange) {
 }
 
 TEST(Int16FromText, RoundsTheStrictNumberToEven) {
+    // clang-format off
     const std::vector<std::pair<std::string, std::int16_t>> cases = {
         {" 7 ", 7}, {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"-32768.5", -32768}, {"32767.4", 32767}, {"1e2", 100},
     };
+    // clang-format on
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(core::Int16FromText(text), expected);
@@ -302,6 +322,7 @@ TEST(Int16FromText, FaultsForTextAndForValuesOutOfRange) {
 // --- NumberText and Int16Text ---------------------------------------------
 
 TEST(NumberText, WritesAtMostFifteenSignificantDigits) {
+    // clang-format off
     const std::vector<std::pair<double, std::string>> cases = {
         {0.0, "0"},
         {-0.0, "0"},
@@ -344,6 +365,7 @@ TEST(NumberText, WritesAtMostFifteenSignificantDigits) {
         {0.1, "0.1"},
         {100, "100"},
     };
+    // clang-format on
     for (const auto& [value, expected] : cases) {
         SCOPED_TRACE(expected);
         EXPECT_EQ(core::NumberText(value), expected);
@@ -357,19 +379,23 @@ TEST(NumberText, WritesNonFiniteValuesPlainly) {
 }
 
 TEST(Int16Text, WritesPlainDecimal) {
+    // clang-format off
     const std::vector<std::pair<std::int16_t, std::string>> cases = {
         {48, "48"}, {-27, "-27"}, {0, "0"}, {-32768, "-32768"}, {32767, "32767"},
     };
+    // clang-format on
     for (const auto& [value, expected] : cases) EXPECT_EQ(core::Int16Text(value), expected);
 }
 
 // --- Numeric conversions --------------------------------------------------
 
 TEST(TruncateTowardZero, DropsTheFractionTowardZero) {
+    // clang-format off
     const std::vector<std::pair<double, double>> cases = {
         {-2.6458, -2}, {2.99, 2}, {-0.5625, -0.0}, {0.5, 0}, {5, 5}, {-48, -48},
         {1e300, 1e300}, {std::trunc(1e20 / 48), std::trunc(1e20 / 48)},
     };
+    // clang-format on
     for (const auto& [value, expected] : cases) {
         SCOPED_TRACE(value);
         ExpectSameDouble(expected, core::TruncateTowardZero(value));
@@ -378,11 +404,13 @@ TEST(TruncateTowardZero, DropsTheFractionTowardZero) {
 }
 
 TEST(RoundToInt16, RoundsTiesToEvenAndTestsTheRoundedValue) {
+    // clang-format off
     const std::vector<std::pair<double, std::int16_t>> cases = {
         {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-0.5, 0}, {0.5, 0}, {1.5, 2}, {-1.5, -2},
         {0.49999999999999994, 0}, {2.5000000000000004, 3}, {32767.4, 32767}, {-32768.5, -32768},
         {-0.0, 0}, {23.5, 24}, {24.5, 24}, {47.5, 48},
     };
+    // clang-format on
     for (const auto& [value, expected] : cases) {
         SCOPED_TRACE(value);
         EXPECT_EQ(core::RoundToInt16(value), expected);
@@ -395,10 +423,12 @@ TEST(RoundToInt16, RoundsTiesToEvenAndTestsTheRoundedValue) {
 }
 
 TEST(RoundToInt32, RoundsTiesToEvenAndTestsTheRoundedValue) {
+    // clang-format off
     const std::vector<std::pair<double, std::int32_t>> cases = {
         {23.5, 24}, {24.5, 24}, {2147483647.4, 2147483647}, {-2147483648.5, INT32_MIN},
         {-2147483647.5, INT32_MIN}, {2147483646.5, 2147483646}, {-3.5, -4},
     };
+    // clang-format on
     for (const auto& [value, expected] : cases) {
         SCOPED_TRACE(value);
         EXPECT_EQ(core::RoundToInt32(value), expected);
@@ -421,10 +451,12 @@ TEST(NarrowToInt16, KeepsValuesInRangeAndFaultsOutside) {
 }
 
 TEST(TruncatedRemainder, HasTheSignOfTheDividend) {
+    // clang-format off
     const std::vector<std::pair<std::int32_t, std::int32_t>> cases = {
         {49, 1}, {-27, -27}, {-127, -31}, {-48, 0}, {0, 0}, {48, 0}, {-49, -1},
         {2147483647, 31}, {INT32_MIN, -32},
     };
+    // clang-format on
     for (const auto& [a, expected] : cases) {
         SCOPED_TRACE(a);
         EXPECT_EQ(core::TruncatedRemainder(a, 48), expected);

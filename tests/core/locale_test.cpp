@@ -13,14 +13,18 @@
 
 namespace {
 
+// clang-format off
 const std::vector<double> kValues = {
     0.5, -27, 23.5, 1234567.25, 127.1 - 127, 1.0 / 3, 0.000012345, 1e20, 1e-20, 2147483648.0,
     std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
 };
+// clang-format on
 
+// clang-format off
 const std::vector<std::string> kTexts = {
     "1.5", "1,5", "-0.25e2", "1D3", "&H8000", " 1 234.5 ", "0.0999999999999943", "1.5E-3x",
 };
+// clang-format on
 
 struct Snapshot {
     std::vector<std::string> numberTexts;

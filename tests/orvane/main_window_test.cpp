@@ -40,6 +40,7 @@ struct CalculatorCase {
 
 // Expected texts, notices included, are written out as the oracle.
 const std::vector<CalculatorCase>& CalculatorCases() {
+    // clang-format off
     static const std::vector<CalculatorCase> cases = {
         {"Vlan48NextSlot", "Command6", {{"Text2", "176"}},
          {{"Text3", "49"}, {"Text4", "2"}, {"Text5", "1"}}, {}},
@@ -71,6 +72,7 @@ const std::vector<CalculatorCase>& CalculatorCases() {
         {"DslamVlanBeyond16BitsFaults", "Command9", {{"Text1", "40000"}, {"Text6", "559"}}, {},
          {}, true},
     };
+    // clang-format on
     return cases;
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 QString Utf8(const char* bytes) { return QString::fromUtf8(bytes); }
 
+// clang-format off
 // Texts worth trying on every box: the calculators' own table inputs, and the
 // inputs that break careless number readers.
 const std::vector<QString>& AwkwardTexts() {
@@ -84,6 +85,7 @@ const std::array<QString, 24>& Pieces() {
     };
     return pieces;
 }
+// clang-format on
 
 }  // namespace
 

@@ -36,6 +36,7 @@ const QString kTitle = QStringLiteral("testprog");
 // A small window: a heading label partly under a text box, two boxes, two
 // buttons, and a frame holding a label, a box and a button; Command3 stands
 // on the window over the frame's top band. Tab indexes are out of table order.
+// clang-format off
 constexpr std::array kControls{
     ControlDefinition{.name = "Label1", .kind = ControlKind::Label, .text = "HEADING",
                       .rect = {150, 150, 1500, 450}, .tabIndex = 0,
@@ -68,6 +69,7 @@ constexpr WindowDefinition kSmall{.name = "FormT", .caption = "Small window",
                                   .startPosition = ui::StartPosition::CentreScreen,
                                   .state = ui::WindowState::Normal, .backColour = 0x00FFC0C0u,
                                   .controls = kControls};
+// clang-format on
 
 // A 40 x 30 GIF: red, lime, blue and yellow quarters, a black top-left pixel.
 constexpr unsigned char kQuarterGif[] = {
