@@ -96,8 +96,7 @@ public:
 int main(int argc, char** argv) {
     // Interleaved repetitions: the two sides alternate instead of running in two blocks.
     std::vector<std::string> defaults = {argv[0], "--benchmark_repetitions=25",
-                                         "--benchmark_enable_random_interleaving=true",
-                                         "--benchmark_min_time=0.05"};
+                                         "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.05"};
     for (int i = 1; i < argc; ++i) defaults.emplace_back(argv[i]);
     std::vector<char*> args;
     for (std::string& a : defaults) args.push_back(a.data());

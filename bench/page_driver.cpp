@@ -95,7 +95,8 @@ TimingApplication* app() { return static_cast<TimingApplication*>(QCoreApplicati
 
 bool WaitForPaint(int timeoutMs = 5000) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!app()->Done() && Clock::now() < deadline) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    while (!app()->Done() && Clock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     return app()->Done();
 }
 
@@ -175,11 +176,16 @@ KindCount CountWindow(const QWidget& window) {
         if (w->parentWidget() != &window && !qobject_cast<const QFrame*>(w->parentWidget()) &&
             !qobject_cast<const QGroupBox*>(w->parentWidget()))
             continue;  // parts of a control, such as a line edit's own children
-        if (qobject_cast<const QLabel*>(w)) ++n.labels;
-        else if (qobject_cast<const QLineEdit*>(w)) ++n.textBoxes;
-        else if (qobject_cast<const QPushButton*>(w)) ++n.buttons;
-        else if (qobject_cast<const ui::PictureBox*>(w)) ++n.pictures;
-        else if (qobject_cast<const QFrame*>(w) || qobject_cast<const QGroupBox*>(w)) ++n.frames;
+        if (qobject_cast<const QLabel*>(w))
+            ++n.labels;
+        else if (qobject_cast<const QLineEdit*>(w))
+            ++n.textBoxes;
+        else if (qobject_cast<const QPushButton*>(w))
+            ++n.buttons;
+        else if (qobject_cast<const ui::PictureBox*>(w))
+            ++n.pictures;
+        else if (qobject_cast<const QFrame*>(w) || qobject_cast<const QGroupBox*>(w))
+            ++n.frames;
     }
     return n;
 }

@@ -44,9 +44,8 @@ inline Summary Summarise(std::vector<double> samples) {
 }
 
 inline void PrintFigure(std::string_view name, std::string_view unit, const Summary& s) {
-    std::printf("FIGURE\t%.*s\t%.*s\t%.4g\t%.4g\t%.4g\t%.4g\t%.4g\t%zu\n", static_cast<int>(name.size()),
-                name.data(), static_cast<int>(unit.size()), unit.data(), s.median, s.q1, s.q3, s.min, s.max,
-                s.n);
+    std::printf("FIGURE\t%.*s\t%.*s\t%.4g\t%.4g\t%.4g\t%.4g\t%.4g\t%zu\n", static_cast<int>(name.size()), name.data(),
+                static_cast<int>(unit.size()), unit.data(), s.median, s.q1, s.q3, s.min, s.max, s.n);
     std::fflush(stdout);
 }
 

@@ -42,8 +42,8 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 }
 
 long WindowPid(xcb_connection_t* c, xcb_window_t window, xcb_atom_t pidAtom) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
     long pid = -1;
     if (reply && xcb_get_property_value_length(reply) == 4)
         pid = *static_cast<std::uint32_t*>(xcb_get_property_value(reply));
@@ -53,11 +53,11 @@ long WindowPid(xcb_connection_t* c, xcb_window_t window, xcb_atom_t pidAtom) {
 
 // The colour of one pixel of a window as 0xRRGGBB (24- or 32-bit TrueColor), or -1.
 long Pixel(xcb_connection_t* c, xcb_window_t window, int x, int y) {
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        c,
-        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                      1, 1, 0xFFFFFFFFu),
-        nullptr);
+    xcb_get_image_reply_t* reply =
+        xcb_get_image_reply(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(x),
+                                          static_cast<std::int16_t>(y), 1, 1, 0xFFFFFFFFu),
+                            nullptr);
     if (!reply) return -1;
     long value = -1;
     if (xcb_get_image_data_length(reply) >= 4) {
@@ -170,8 +170,8 @@ int main(int argc, char** argv) {
             std::printf("rss_kib %ld\n", ResidentKib(child));
         }
     } else {
-        std::fprintf(stderr, "startup_probe: %s\n", mainWindow ? "the window was never painted as expected"
-                                                              : "no window of the program was mapped");
+        std::fprintf(stderr, "startup_probe: %s\n",
+                     mainWindow ? "the window was never painted as expected" : "no window of the program was mapped");
         status = 1;
     }
     kill(child, SIGTERM);

@@ -55,12 +55,8 @@ std::int16_t Checked16(std::int32_t exact) {
 
 }  // namespace
 
-std::int16_t CheckedAdd16(std::int16_t a, std::int16_t b) {
-    return Checked16(std::int32_t{a} + std::int32_t{b});
-}
+std::int16_t CheckedAdd16(std::int16_t a, std::int16_t b) { return Checked16(std::int32_t{a} + std::int32_t{b}); }
 
-std::int16_t CheckedSub16(std::int16_t a, std::int16_t b) {
-    return Checked16(std::int32_t{a} - std::int32_t{b});
-}
+std::int16_t CheckedSub16(std::int16_t a, std::int16_t b) { return Checked16(std::int32_t{a} - std::int32_t{b}); }
 
 }  // namespace core

@@ -105,8 +105,8 @@ double DecimalValue(const DecimalScan& scan) {
         std::int64_t mantissa = 0;
         for (const char c : scan.digits) mantissa = mantissa * 10 + (c - '0');
         const double exact = static_cast<double>(mantissa);
-        const double magnitude = scan.exponent >= 0 ? exact * kExactPowers[scan.exponent]
-                                                    : exact / kExactPowers[-scan.exponent];
+        const double magnitude =
+            scan.exponent >= 0 ? exact * kExactPowers[scan.exponent] : exact / kExactPowers[-scan.exponent];
         return scan.negative ? -magnitude : magnitude;
     }
 

@@ -15,8 +15,8 @@ namespace core::detail {
 inline constexpr std::size_t kMaxSignificantDigits = 800;
 
 struct DecimalScan {
-    std::size_t end = 0;        // one past the last character that belongs to the number
-    bool hasDigits = false;     // at least one digit before the exponent
+    std::size_t end = 0;     // one past the last character that belongs to the number
+    bool hasDigits = false;  // at least one digit before the exponent
     bool negative = false;
     std::string digits;         // significant digits, no leading zeros, capped (plus sticky '1')
     std::int64_t exponent = 0;  // the value is digits x 10^exponent

@@ -39,19 +39,15 @@ void Ports24(FormFields& fields, ShowNotice& notice, std::int16_t& innerOffset) 
 
 std::int16_t PortOf(const Band& band, std::int16_t innerOffset) {
     switch (band.rule) {
-    case PortRule::Rem48Less1:
-        return CheckedSub16(NarrowToInt16(TruncatedRemainder(innerOffset, 48)), 1);
-    case PortRule::Rem48:
-        return NarrowToInt16(TruncatedRemainder(innerOffset, 48));
-    case PortRule::Rem24Less1:
-        return CheckedSub16(NarrowToInt16(TruncatedRemainder(innerOffset, 24)), 1);
+    case PortRule::Rem48Less1: return CheckedSub16(NarrowToInt16(TruncatedRemainder(innerOffset, 48)), 1);
+    case PortRule::Rem48: return NarrowToInt16(TruncatedRemainder(innerOffset, 48));
+    case PortRule::Rem24Less1: return CheckedSub16(NarrowToInt16(TruncatedRemainder(innerOffset, 24)), 1);
     }
     return 0;
 }
 
 // Each DSLAM has its own bands of offsets; offsets outside them are refused.
-void SlotTable(FormFields& fields, ShowNotice& notice, std::span<const Band> bands,
-               std::int16_t& innerOffset) {
+void SlotTable(FormFields& fields, ShowNotice& notice, std::span<const Band> bands, std::int16_t& innerOffset) {
     innerOffset = InnerOffsetFromText6(fields);
     const Band* const band = FindBand(bands, innerOffset);
     if (band == nullptr) {

@@ -9,7 +9,6 @@
 // written into Text11 and Text13.
 namespace core {
 
-void CalculateFromDslamVlan(FormFields& fields, ShowNotice& notice, std::int16_t& dslamVlan,
-                            std::int16_t& innerOffset);
+void CalculateFromDslamVlan(FormFields& fields, ShowNotice& notice, std::int16_t& dslamVlan, std::int16_t& innerOffset);
 
 }  // namespace core

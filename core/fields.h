@@ -20,8 +20,7 @@ public:
 class MemoryFields final : public FormFields {
 public:
     MemoryFields() = default;
-    MemoryFields(std::initializer_list<std::pair<const std::string, std::string>> boxes)
-        : boxes_(boxes) {}
+    MemoryFields(std::initializer_list<std::pair<const std::string, std::string>> boxes) : boxes_(boxes) {}
 
     std::string Read(std::string_view box) const override {
         const auto found = boxes_.find(box);

@@ -61,8 +61,7 @@ bool IsBlankTabOrLineFeed(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 // correctly. Anything else gives nullopt and goes to the full reader.
 std::optional<double> SimpleDecimal(std::string_view text) {
     constexpr int kExactDigits = 15;
-    constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -88,8 +87,7 @@ std::optional<double> SimpleDecimal(std::string_view text) {
     if (digits == 0) return std::nullopt;
     if (i < text.size()) {
         const char next = text[i];
-        if (IsBlankTabOrLineFeed(next) || next == 'E' || next == 'e' || next == 'D' || next == 'd')
-            return std::nullopt;
+        if (IsBlankTabOrLineFeed(next) || next == 'E' || next == 'e' || next == 'D' || next == 'd') return std::nullopt;
     }
     const double magnitude = static_cast<double>(mantissa) / kPowers[fractionDigits];
     return negative ? -magnitude : magnitude;

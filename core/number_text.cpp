@@ -46,9 +46,11 @@ RoundedDecimal FromScientific(std::string_view text) {
 RoundedDecimal RoundTo15Digits(double magnitude) {
     char buffer[32];  // "d.ddddddddddddddde+ddd" is 21 characters
     if (magnitude >= DBL_MIN) {
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+        const auto [end, error] =
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
         (void)error;  // cannot fail: the buffer is large enough for any finite double
-        const RoundedDecimal shortest = FromScientific(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+        const RoundedDecimal shortest =
+            FromScientific(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
         if (shortest.count <= kSignificantDigits) return shortest;
     }
     const auto [end, error] =

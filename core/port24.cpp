@@ -19,12 +19,12 @@ void CalculatePort24(FormFields& fields, ShowNotice& notice, std::int16_t& port2
     fields.Write("Text8", NumberText((CheckedDouble(LeadingNumber(fields.Read("Text7"))) - 127).Value()));
     // The second frame counts its slots again from offset 384 (VLAN ID 511).
     if (secondFrame) {
-        fields.Write("Text9",
-                     NumberText(TruncateTowardZero(
-                         ((CheckedDouble(LeadingNumber(fields.Read("Text8"))) - 384) / 24).Value())));
+        fields.Write(
+            "Text9",
+            NumberText(TruncateTowardZero(((CheckedDouble(LeadingNumber(fields.Read("Text8"))) - 384) / 24).Value())));
     } else {
-        fields.Write("Text9", NumberText(TruncateTowardZero(
-                                  (CheckedDouble(LeadingNumber(fields.Read("Text8"))) / 24).Value())));
+        fields.Write("Text9",
+                     NumberText(TruncateTowardZero((CheckedDouble(LeadingNumber(fields.Read("Text8"))) / 24).Value())));
     }
     fields.Write("Text9", NumberText((CheckedDouble(LeadingNumber(fields.Read("Text9"))) + 1).Value()));
     // 384 is a multiple of 24, so the full offset gives the port in either frame.

@@ -9,15 +9,14 @@ namespace {
 // Slot and port from the port number in Text3. Every intermediate result
 // goes through its box and is read back, so the box text shapes the result.
 void SlotAndPortFromText3(FormFields& fields, std::int16_t& port48) {
-    fields.Write("Text4", NumberText(TruncateTowardZero(
-                              (CheckedDouble(LeadingNumber(fields.Read("Text3"))) / 48).Value())));
+    fields.Write("Text4",
+                 NumberText(TruncateTowardZero((CheckedDouble(LeadingNumber(fields.Read("Text3"))) / 48).Value())));
     fields.Write("Text4", NumberText((CheckedDouble(LeadingNumber(fields.Read("Text4"))) + 1).Value()));
     port48 = NarrowToInt16(TruncatedRemainder(RoundToInt32(LeadingNumber(fields.Read("Text3"))), 48));
     fields.Write("Text5", Int16Text(port48));
     // Port 0 is the last port of the slot before.
     if (port48 == 0) {
-        fields.Write("Text4",
-                     NumberText((CheckedDouble(LeadingNumber(fields.Read("Text4"))) - 1).Value()));
+        fields.Write("Text4", NumberText((CheckedDouble(LeadingNumber(fields.Read("Text4"))) - 1).Value()));
         port48 = 48;
         fields.Write("Text5", Int16Text(port48));
     }

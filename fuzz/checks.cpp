@@ -134,8 +134,8 @@ void CheckInt16FromText(std::string_view text) {
 void CheckNumberTextForm(double x, const std::string& text) {
     if (!std::isfinite(x)) return;  // never produced by the readers or checked arithmetic
     const auto fail = [&](std::string_view what) {
-        throw CheckFailure("NumberText(" + std::string(core::NumberText(x)) + "): " + std::string(what) +
-                           " in " + Quoted(text));
+        throw CheckFailure("NumberText(" + std::string(core::NumberText(x)) + "): " + std::string(what) + " in " +
+                           Quoted(text));
     };
     if (x == 0.0) {
         if (text != "0") fail("zero is not written \"0\"");
@@ -189,7 +189,9 @@ void CheckNumberTextRoundTrip(double x) {
     const std::string text = core::NumberText(x);
     if (!std::isfinite(x)) return;
     CheckNumberTextForm(x, text);
-    if (x != 0.0) Require(core::NumberText(-x) == (x > 0 ? "-" + text : text.substr(1)), "NumberText of -x is not -NumberText(x)");
+    if (x != 0.0)
+        Require(core::NumberText(-x) == (x > 0 ? "-" + text : text.substr(1)),
+                "NumberText of -x is not -NumberText(x)");
 
     const Reading back = Try([&] { return core::LeadingNumber(text); });
     if (back.ending != Ending::Value) {
@@ -216,16 +218,16 @@ void CheckInt16Text(std::int16_t n) {
 // --- Calculator and keypad operations --------------------------------------
 
 void RecordingNotice::operator()(std::string_view text) {
-    Require(text == core::kVerifyInputNotice || text == core::kSecondFrameNotice || text == core::kInvalidDslamVlanNotice || text == core::kInvalidInnerVlanNotice,
+    Require(text == core::kVerifyInputNotice || text == core::kSecondFrameNotice ||
+                text == core::kInvalidDslamVlanNotice || text == core::kInvalidInnerVlanNotice,
             "notice with a text of no calculator: " + Quoted(text));
     texts_.emplace_back(text);
 }
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kBoxes = {"Text1", "Text2",  "Text3",  "Text4",  "Text5",
-                                                     "Text6", "Text7",  "Text8",  "Text9",  "Text10",
-                                                     "Text11", "Text12", "Text13"};
+constexpr std::array<std::string_view, 13> kBoxes = {"Text1", "Text2", "Text3",  "Text4",  "Text5",  "Text6", "Text7",
+                                                     "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"};
 
 // What an operation may do: the boxes it writes, its notices and its faults.
 struct Rules {
@@ -240,10 +242,15 @@ Rules RulesOf(Operation operation) {
     case Operation::CalculateVlan48:
     case Operation::CalculateDirectPort: return {{"Text3", "Text4", "Text5"}, {}, true, false};
     case Operation::ClearPort48: return {{"Text2", "Text3", "Text12", "Text4", "Text5"}, {}, false, false};
-    case Operation::CalculatePort24: return {{"Text8", "Text9", "Text10"}, {core::kVerifyInputNotice, core::kSecondFrameNotice}, true, true};
+    case Operation::CalculatePort24:
+        return {{"Text8", "Text9", "Text10"}, {core::kVerifyInputNotice, core::kSecondFrameNotice}, true, true};
     case Operation::ClearPort24: return {{"Text7", "Text8", "Text9", "Text10"}, {}, false, false};
     case Operation::CalculateFromDslamVlan:
-        return {{"Text11", "Text13"}, {core::kInvalidDslamVlanNotice, core::kVerifyInputNotice, core::kSecondFrameNotice, core::kInvalidInnerVlanNotice}, true, true};
+        return {{"Text11", "Text13"},
+                {core::kInvalidDslamVlanNotice, core::kVerifyInputNotice, core::kSecondFrameNotice,
+                 core::kInvalidInnerVlanNotice},
+                true,
+                true};
     case Operation::KeypadDigit:
     case Operation::KeypadClear: return {{"Text1"}, {}, false, false};
     case Operation::KeypadOperator: return {{"Text1"}, {}, true, true};
@@ -360,18 +367,19 @@ std::optional<Expected> ExpectedFromDslamVlan(const core::MemoryFields& before) 
     return expected;
 }
 
-void RequireExpected(const std::optional<Expected>& expected, const StepResult& result,
-                     const core::MemoryFields& after, const std::string& name) {
+void RequireExpected(const std::optional<Expected>& expected, const StepResult& result, const core::MemoryFields& after,
+                     const std::string& name) {
     if (!expected) return;
     Require(result.ending == Ending::Value, name + " ended in " + std::string(EndingName(result.ending)));
     Require(result.notices == expected->notices, name + " showed other notices than expected");
     for (const auto& [box, text] : expected->boxes)
-        Require(after.Read(box) == text,
-                name + " wrote " + Quoted(after.Read(box)) + " into " + std::string(box) + ", expected " + Quoted(text));
+        Require(after.Read(box) == text, name + " wrote " + Quoted(after.Read(box)) + " into " + std::string(box) +
+                                             ", expected " + Quoted(text));
 }
 
 bool IsStopNotice(std::string_view text) {
-    return text == core::kVerifyInputNotice || text == core::kInvalidDslamVlanNotice || text == core::kInvalidInnerVlanNotice;
+    return text == core::kVerifyInputNotice || text == core::kInvalidDslamVlanNotice ||
+           text == core::kInvalidInnerVlanNotice;
 }
 
 bool IsCanonicalInt16(const std::string& text) {
@@ -453,7 +461,7 @@ void CheckStep(const Step& step, core::MemoryFields& fields, WindowVariables& va
     Require(result.ending != Ending::ConversionFault || rules.conversionFault, name + " raised ConversionFault");
 
     const bool unchanged = std::all_of(kBoxes.begin(), kBoxes.end(),
-                                      [&](std::string_view box) { return fields.Read(box) == before.Read(box); });
+                                       [&](std::string_view box) { return fields.Read(box) == before.Read(box); });
     // A refusing notice, a refused text, and every fault of the DSLAM VLAN
     // calculation and of the keypad come before the first write.
     if (!result.notices.empty() && IsStopNotice(result.notices.front())) {
@@ -493,10 +501,12 @@ void CheckStep(const Step& step, core::MemoryFields& fields, WindowVariables& va
     case Operation::ClearPort48:
     case Operation::ClearPort24:
         Require(result.ending == Ending::Value, name + " faulted");
-        for (const auto box : rules.writes) Require(fields.Read(box).empty(), name + " left " + std::string(box) + " not empty");
+        for (const auto box : rules.writes)
+            Require(fields.Read(box).empty(), name + " left " + std::string(box) + " not empty");
         break;
     case Operation::CalculatePort24:
-        if (result.ending == Ending::Value && result.notices != std::vector<std::string>{std::string(core::kVerifyInputNotice)}) {
+        if (result.ending == Ending::Value &&
+            result.notices != std::vector<std::string>{std::string(core::kVerifyInputNotice)}) {
             const Reading port = Try([&] { return core::StrictNumber(fields.Read("Text10")); });
             Require(port.ending == Ending::Value && port.value >= -23 && port.value <= 24 && port.value != 0,
                     name + " wrote a port outside -23..24 or 0: " + Quoted(fields.Read("Text10")));
@@ -538,9 +548,9 @@ void CheckStep(const Step& step, core::MemoryFields& fields, WindowVariables& va
         core::MemoryFields again = fields;
         WindowVariables variablesAgain = variables;
         const StepResult repeated = Perform(step, again, variablesAgain);
-        Require(repeated.ending == result.ending && repeated.notices == result.notices &&
-                    again.Boxes() == fields.Boxes(),
-                name + " gave another result when run twice");
+        Require(
+            repeated.ending == result.ending && repeated.notices == result.notices && again.Boxes() == fields.Boxes(),
+            name + " gave another result when run twice");
     }
 }
 

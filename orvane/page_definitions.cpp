@@ -17,16 +17,19 @@ constexpr int kRestoredWidth = 4560;
 constexpr int kRestoredHeight = 3030;
 
 // subject: what the picture shows, read out by screen readers.
-constexpr ControlDefinition Box(std::string_view name, ui::TwipRect rect, int tabIndex,
-                                std::string_view picture, std::string_view subject) {
-    return {.name = name, .kind = PictureBox, .text = "", .rect = rect, .tabIndex = tabIndex,
-            .picture = picture, .accessibleName = subject};
+constexpr ControlDefinition Box(std::string_view name, ui::TwipRect rect, int tabIndex, std::string_view picture,
+                                std::string_view subject) {
+    return {.name = name,
+            .kind = PictureBox,
+            .text = "",
+            .rect = rect,
+            .tabIndex = tabIndex,
+            .picture = picture,
+            .accessibleName = subject};
 }
 
-constexpr WindowDefinition Page(std::string_view name, StartPosition start,
-                                std::string_view background,
-                                std::span<const ControlDefinition> boxes,
-                                std::string_view subject) {
+constexpr WindowDefinition Page(std::string_view name, StartPosition start, std::string_view background,
+                                std::span<const ControlDefinition> boxes, std::string_view subject) {
     return {.name = name,
             .caption = name,
             .clientWidth = kRestoredWidth,
@@ -105,8 +108,8 @@ constexpr auto kReferenceButtons = std::to_array<ReferenceButton>({
 std::span<const ui::WindowDefinition> ReferencePageDefinitions() { return kPages; }
 
 const ui::WindowDefinition* FindReferencePage(std::string_view page) {
-    const auto found = std::find_if(kPages.begin(), kPages.end(),
-                                    [page](const ui::WindowDefinition& d) { return d.name == page; });
+    const auto found =
+        std::find_if(kPages.begin(), kPages.end(), [page](const ui::WindowDefinition& d) { return d.name == page; });
     return found == kPages.end() ? nullptr : &*found;
 }
 

@@ -36,9 +36,7 @@ void ReferencePage::Show() {
     window_->ShowAndActivate();
 }
 
-ui::Window* ReferencePage::OpenWindow() const {
-    return window_ && window_->isVisible() ? window_.data() : nullptr;
-}
+ui::Window* ReferencePage::OpenWindow() const { return window_ && window_->isVisible() ? window_.data() : nullptr; }
 
 ReferencePageRegistry::ReferencePageRegistry() = default;
 ReferencePageRegistry::~ReferencePageRegistry() = default;
@@ -52,9 +50,7 @@ void ReferencePageRegistry::ShowReferencePage(std::string_view page) {
     slot->Show();
 }
 
-bool ReferencePageRegistry::IsCreated(std::string_view page) const {
-    return slots_[SlotOf(page)] != nullptr;
-}
+bool ReferencePageRegistry::IsCreated(std::string_view page) const { return slots_[SlotOf(page)] != nullptr; }
 
 ui::Window* ReferencePageRegistry::OpenWindow(std::string_view page) const {
     const std::unique_ptr<ReferencePage>& slot = slots_[SlotOf(page)];

@@ -17,8 +17,8 @@ constexpr Piece Vlan(std::string_view text) { return {PieceKind::Vlan, text, {}}
 constexpr Piece Group(std::string_view text) { return {PieceKind::Group, text, {}}; }
 constexpr Piece Words(std::string_view text) { return {PieceKind::Text, text, {}}; }
 constexpr Piece Gap(std::string_view text) { return {PieceKind::Gap, text, {}}; }
-constexpr Piece Address(std::string_view first, std::string_view separator = {},
-                        std::string_view second = {}, std::string_view third = {}) {
+constexpr Piece Address(std::string_view first, std::string_view separator = {}, std::string_view second = {},
+                        std::string_view third = {}) {
     return {PieceKind::Address, {}, {first, separator, second, third}};
 }
 
@@ -270,10 +270,10 @@ std::span<const DirectoryNotice> DirectoryNotices() { return kNotices; }
 
 std::span<const DirectoryNotice> NoticesOf(DirectoryList list) {
     const std::span<const DirectoryNotice> all = kNotices;
-    const auto first = std::find_if(all.begin(), all.end(),
-                                    [list](const DirectoryNotice& notice) { return notice.list == list; });
-    const auto last = std::find_if(first, all.end(),
-                                   [list](const DirectoryNotice& notice) { return notice.list != list; });
+    const auto first =
+        std::find_if(all.begin(), all.end(), [list](const DirectoryNotice& notice) { return notice.list == list; });
+    const auto last =
+        std::find_if(first, all.end(), [list](const DirectoryNotice& notice) { return notice.list != list; });
     return all.subspan(static_cast<std::size_t>(first - all.begin()), static_cast<std::size_t>(last - first));
 }
 

@@ -36,16 +36,13 @@ constexpr auto kClickHandlers = std::to_array<ui::ClickHandler<Form1>>({
 
 }  // namespace
 
-void ToggleKeypad(ui::Window& window) {
-    window.SetFrameVisible(kKeypadFrame, !window.IsFrameVisible(kKeypadFrame));
-}
+void ToggleKeypad(ui::Window& window) { window.SetFrameVisible(kKeypadFrame, !window.IsFrameVisible(kKeypadFrame)); }
 
 Form1::Form1() : ProgramForm(Form1Definition(), kProgramTitle) {
     ui::ConnectClickHandlers<Form1>(*window_, *this, kClickHandlers);
 }
 
 Form1::~Form1() = default;
-
 
 // One line a handler, each calling one operation.
 // clang-format off

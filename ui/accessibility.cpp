@@ -47,8 +47,7 @@ QString NearestLabel(const ControlDefinition& box, std::span<const ControlDefini
     const ControlDefinition* nearest = nullptr;
     int best = std::numeric_limits<int>::max();
     for (const ControlDefinition& label : controls) {
-        if (label.kind != ControlKind::Label || label.frame != box.frame ||
-            Spoken(label.text).isEmpty()) {
+        if (label.kind != ControlKind::Label || label.frame != box.frame || Spoken(label.text).isEmpty()) {
             continue;
         }
         if (const std::optional<int> d = distance(label.rect, box.rect); d && *d < best) {
@@ -68,8 +67,7 @@ QAccessibleInterface* PictureBoxAccessible(const QString& className, QObject* ob
 
 }  // namespace
 
-QString AccessibleNameOf(const ControlDefinition& control,
-                         std::span<const ControlDefinition> controls) {
+QString AccessibleNameOf(const ControlDefinition& control, std::span<const ControlDefinition> controls) {
     if (!control.accessibleName.empty()) {
         return Spoken(control.accessibleName);
     }
@@ -96,9 +94,7 @@ void ApplyAccessibleName(QWidget& widget, const ControlDefinition& control,
         const QImage& image = static_cast<const PictureBox&>(widget).Image();
         widget.setAccessibleDescription(
             image.isNull() ? QStringLiteral("Picture, not available")
-                           : QStringLiteral("Picture, %1 by %2 pixels")
-                                 .arg(image.width())
-                                 .arg(image.height()));
+                           : QStringLiteral("Picture, %1 by %2 pixels").arg(image.width()).arg(image.height()));
     }
 }
 

@@ -15,8 +15,7 @@ namespace ui {
 //   the nearest label above it, among the controls of its own frame;
 // - a button, label or frame: its caption;
 // - otherwise (a picture box the table does not describe) empty.
-QString AccessibleNameOf(const ControlDefinition& control,
-                         std::span<const ControlDefinition> controls);
+QString AccessibleNameOf(const ControlDefinition& control, std::span<const ControlDefinition> controls);
 
 // Gives widget, made from control, its accessible name, and a picture box
 // its description as a picture.

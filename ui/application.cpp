@@ -16,8 +16,8 @@ namespace {
 // The program's title is the application name, set before the application
 // object is made.
 void PrintNoDisplay(const char* why) {
-    std::fprintf(stderr, "%s: no graphical display available (%s)\n",
-                 qPrintable(QCoreApplication::applicationName()), why);
+    std::fprintf(stderr, "%s: no graphical display available (%s)\n", qPrintable(QCoreApplication::applicationName()),
+                 why);
 }
 
 // Qt ends a program that cannot open its display with a fatal message and an
@@ -27,8 +27,7 @@ void NoDisplayHandler(QtMsgType type, const QMessageLogContext&, const QString& 
         if (message.contains(QLatin1String("platform plugin"))) {
             PrintNoDisplay("the window system cannot be reached");
         } else {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                         qPrintable(message));
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(message));
         }
         std::fflush(stderr);
         std::_Exit(1);

@@ -19,9 +19,7 @@
 namespace ui {
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 Qt::Alignment Horizontal(Alignment alignment) {
     switch (alignment) {
@@ -101,14 +99,12 @@ QWidget* MakeControl(const ControlDefinition& control, QWidget* parent, WindowPi
     return nullptr;
 }
 
-bool TakesFocus(ControlKind kind) {
-    return kind != ControlKind::Label && kind != ControlKind::Frame;
-}
+bool TakesFocus(ControlKind kind) { return kind != ControlKind::Label && kind != ControlKind::Frame; }
 
 }  // namespace
 
-void ApplyColours(QWidget& widget, const ControlDefinition& control,
-                  QPalette::ColorRole textRole, QPalette::ColorRole backgroundRole) {
+void ApplyColours(QWidget& widget, const ControlDefinition& control, QPalette::ColorRole textRole,
+                  QPalette::ColorRole backgroundRole) {
     if (!control.foreColour && !control.backColour) {
         return;  // the toolkit's default look
     }
@@ -132,8 +128,7 @@ void ApplyColours(QWidget& widget, const ControlDefinition& control,
     widget.setPalette(palette);
 }
 
-BuiltControls BuildControls(const WindowDefinition& definition, QWidget& window,
-                            WindowPictures& pictures) {
+BuiltControls BuildControls(const WindowDefinition& definition, QWidget& window, WindowPictures& pictures) {
     BuiltControls built;
     InstallAccessibleRoles();
     const QFont regular = ControlFont(FontStyle::Default);
@@ -147,9 +142,8 @@ BuiltControls BuildControls(const WindowDefinition& definition, QWidget& window,
             if (frame != built.frames.end()) {
                 parent = frame->second;
             } else {
-                qWarning("control %.*s names an unknown frame %.*s",
-                         static_cast<int>(control.name.size()), control.name.data(),
-                         static_cast<int>(control.frame.size()), control.frame.data());
+                qWarning("control %.*s names an unknown frame %.*s", static_cast<int>(control.name.size()),
+                         control.name.data(), static_cast<int>(control.frame.size()), control.frame.data());
             }
         }
         QWidget* widget = MakeControl(control, parent, pictures);
@@ -182,8 +176,7 @@ BuiltControls BuildControls(const WindowDefinition& definition, QWidget& window,
     // Lowering in reverse table order keeps the table's order within a kind:
     // a later label lies over an earlier one.
     const auto lowerAll = [&](ControlKind kind) {
-        for (auto control = definition.controls.rbegin(); control != definition.controls.rend();
-             ++control) {
+        for (auto control = definition.controls.rbegin(); control != definition.controls.rend(); ++control) {
             if (control->kind == kind) {
                 built.all.at(std::string(control->name))->lower();
             }
@@ -200,9 +193,7 @@ BuiltControls BuildControls(const WindowDefinition& definition, QWidget& window,
         }
     }
     std::stable_sort(focusable.begin(), focusable.end(),
-                     [](const ControlDefinition* a, const ControlDefinition* b) {
-                         return a->tabIndex < b->tabIndex;
-                     });
+                     [](const ControlDefinition* a, const ControlDefinition* b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < focusable.size(); ++i) {
         QWidget::setTabOrder(built.all.at(std::string(focusable[i - 1]->name)),
                              built.all.at(std::string(focusable[i]->name)));

@@ -26,12 +26,11 @@ struct BuiltControls {
 // object names, pixel rectangles, texts, colours, fonts, pictures, stacking
 // with labels lowest, and the focus order by tab index.
 // Pictures come from pictures, so that each is decoded once per window.
-BuiltControls BuildControls(const WindowDefinition& definition, QWidget& window,
-                            WindowPictures& pictures);
+BuiltControls BuildControls(const WindowDefinition& definition, QWidget& window, WindowPictures& pictures);
 
 // Applies a definition's colours to a widget: the text colour to textRole,
 // the background to backgroundRole (filled by the widget itself).
-void ApplyColours(QWidget& widget, const ControlDefinition& control,
-                  QPalette::ColorRole textRole, QPalette::ColorRole backgroundRole);
+void ApplyColours(QWidget& widget, const ControlDefinition& control, QPalette::ColorRole textRole,
+                  QPalette::ColorRole backgroundRole);
 
 }  // namespace ui

@@ -5,8 +5,7 @@
 
 namespace ui {
 
-CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {}
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 namespace {
 
@@ -43,8 +42,8 @@ void CaptionButton::paintEvent(QPaintEvent* event) {
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
-    style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, option.palette,
-                          isEnabled(), caption, QPalette::ButtonText);
+    style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), caption,
+                          QPalette::ButtonText);
 }
 
 }  // namespace ui

@@ -8,9 +8,7 @@
 namespace ui {
 namespace {
 
-QString Stopped(const QString& reason) {
-    return QStringLiteral("The operation stopped: %1.").arg(reason);
-}
+QString Stopped(const QString& reason) { return QStringLiteral("The operation stopped: %1.").arg(reason); }
 
 }  // namespace
 
@@ -20,10 +18,8 @@ QString FaultReportText(const std::exception_ptr& fault) {
     } catch (const core::ArithmeticFault& arithmetic) {
         switch (arithmetic.Condition()) {
         case core::ArithmeticCondition::Overflow: return Stopped(QStringLiteral("overflow"));
-        case core::ArithmeticCondition::DivisionByZero:
-            return Stopped(QStringLiteral("division by zero"));
-        case core::ArithmeticCondition::InvalidOperation:
-            return Stopped(QStringLiteral("invalid operation"));
+        case core::ArithmeticCondition::DivisionByZero: return Stopped(QStringLiteral("division by zero"));
+        case core::ArithmeticCondition::InvalidOperation: return Stopped(QStringLiteral("invalid operation"));
         }
         return Stopped(QStringLiteral("arithmetic fault"));
     } catch (const core::ConversionFault&) {
@@ -49,8 +45,7 @@ void RunGuarded(QWidget* parent, const QString& programTitle, const std::functio
     // Not even a failing report may reach the event loop.
     try {
         ShowMessage(parent, programTitle, FaultReportText(fault), QMessageBox::Warning);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 }  // namespace ui

@@ -11,8 +11,7 @@ void WarnUnknown(std::string_view box) {
 
 }  // namespace
 
-LineEditFields::LineEditFields(std::map<std::string, QLineEdit*, std::less<>> boxes)
-    : boxes_(std::move(boxes)) {}
+LineEditFields::LineEditFields(std::map<std::string, QLineEdit*, std::less<>> boxes) : boxes_(std::move(boxes)) {}
 
 std::string LineEditFields::Read(std::string_view box) const {
     const auto found = boxes_.find(box);

@@ -2,8 +2,7 @@
 
 namespace ui {
 
-void ShowMessage(QWidget* parent, const QString& title, const QString& text,
-                 QMessageBox::Icon icon) {
+void ShowMessage(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
@@ -17,8 +16,7 @@ MessageBoxNotice::MessageBoxNotice(QWidget* parent, QString programTitle)
     : parent_(parent), programTitle_(std::move(programTitle)) {}
 
 void MessageBoxNotice::operator()(std::string_view text) {
-    ShowMessage(parent_, programTitle_,
-                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+    ShowMessage(parent_, programTitle_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                 QMessageBox::NoIcon);
 }
 

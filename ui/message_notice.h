@@ -11,8 +11,7 @@ namespace ui {
 
 // Shows a modal message box parented to parent and waits until it is
 // dismissed: the program's title, plain text with its blanks kept, one "OK".
-void ShowMessage(QWidget* parent, const QString& title, const QString& text,
-                 QMessageBox::Icon icon);
+void ShowMessage(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon);
 
 // ShowNotice as a modal message box of one window, without an icon.
 class MessageBoxNotice final : public core::ShowNotice {

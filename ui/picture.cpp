@@ -7,14 +7,12 @@
 namespace ui {
 
 QImage DecodePicture(std::string_view resourcePath) {
-    const QString path = QString::fromUtf8(resourcePath.data(),
-                                           static_cast<qsizetype>(resourcePath.size()));
+    const QString path = QString::fromUtf8(resourcePath.data(), static_cast<qsizetype>(resourcePath.size()));
     QImageReader reader(path);
     reader.setAutoTransform(false);
     QImage image = reader.read();  // a GIF gives its first frame
     if (image.isNull()) {
-        qWarning("cannot decode picture %s: %s", qPrintable(path),
-                 qPrintable(reader.errorString()));
+        qWarning("cannot decode picture %s: %s", qPrintable(path), qPrintable(reader.errorString()));
     }
     // Stored pixels, not logical ones: DrawUnscaled maps them to the screen.
     image.setDevicePixelRatio(1.0);

@@ -18,9 +18,7 @@
 namespace ui {
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -31,9 +29,7 @@ struct Window::Parts {
           startPosition(definition.startPosition),
           state(definition.state),
           emptyCaption(definition.caption.empty()),
-          background(definition.backgroundPicture.empty()
-                         ? QImage()
-                         : pictures.Picture(definition.backgroundPicture)),
+          background(definition.backgroundPicture.empty() ? QImage() : pictures.Picture(definition.backgroundPicture)),
           controls(BuildControls(definition, window, pictures)),
           fields(controls.textBoxes),
           notice(&window, programTitle) {}
@@ -56,8 +52,7 @@ Window::Window(const WindowDefinition& definition, QString programTitle) : QWidg
     setObjectName(Text(definition.name));
     setWindowTitle(Text(definition.caption));
     // A window without a caption is read out by the program's name.
-    setAccessibleName(Text(definition.caption).simplified().isEmpty() ? programTitle
-                                                                     : Text(definition.caption));
+    setAccessibleName(Text(definition.caption).simplified().isEmpty() ? programTitle : Text(definition.caption));
     setAccessibleDescription(Text(definition.accessibleDescription));
     setFont(ControlFont(FontStyle::Default));
     QPalette palette = this->palette();

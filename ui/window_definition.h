@@ -34,10 +34,10 @@ struct TwipRect {
 };
 
 struct ControlDefinition {
-    std::string_view name;   // object name of the widget: "Text2", "Command9", "y"
+    std::string_view name;  // object name of the widget: "Text2", "Command9", "y"
     ControlKind kind = ControlKind::Label;
-    std::string_view text;   // caption, or a text box's initial text
-    TwipRect rect;           // from the client area, or from the frame named below
+    std::string_view text;  // caption, or a text box's initial text
+    TwipRect rect;          // from the client area, or from the frame named below
     int tabIndex = 0;
     std::optional<std::uint32_t> foreColour = std::nullopt;  // none: toolkit default
     std::optional<std::uint32_t> backColour = std::nullopt;  // none: toolkit default

@@ -33,17 +33,18 @@ std::string Colour(std::uint32_t rgb) {
 
 std::string Svg(const icons::Icon& icon) {
     const std::string grid = Number(icons::kGrid);
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + grid +
-                      "\" height=\"" + grid + "\" viewBox=\"0 0 " + grid + " " + grid + "\">\n";
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        grid + "\" height=\"" + grid + "\" viewBox=\"0 0 " + grid + " " + grid + "\">\n";
     for (const icons::Shape& shape : icon.shapes) {
         if (shape.kind == icons::ShapeKind::Circle) {
-            svg += "  <circle cx=\"" + Number(shape.x) + "\" cy=\"" + Number(shape.y) +
-                   "\" r=\"" + Number(shape.width) + "\" fill=\"" + Colour(shape.rgb) + "\"/>\n";
+            svg += "  <circle cx=\"" + Number(shape.x) + "\" cy=\"" + Number(shape.y) + "\" r=\"" +
+                   Number(shape.width) + "\" fill=\"" + Colour(shape.rgb) + "\"/>\n";
         } else {
-            svg += "  <rect x=\"" + Number(shape.x) + "\" y=\"" + Number(shape.y) +
-                   "\" width=\"" + Number(shape.width) + "\" height=\"" + Number(shape.height) +
-                   "\" rx=\"" + Number(shape.radius) + "\" fill=\"" + Colour(shape.rgb) + "\"/>\n";
+            svg += "  <rect x=\"" + Number(shape.x) + "\" y=\"" + Number(shape.y) + "\" width=\"" +
+                   Number(shape.width) + "\" height=\"" + Number(shape.height) + "\" rx=\"" + Number(shape.radius) +
+                   "\" fill=\"" + Colour(shape.rgb) + "\"/>\n";
         }
     }
     return svg + "</svg>\n";
@@ -62,8 +63,7 @@ QImage Png(const icons::Icon& icon, int size) {
         if (shape.kind == icons::ShapeKind::Circle) {
             path.addEllipse(QPointF(shape.x, shape.y), shape.width, shape.width);
         } else {
-            path.addRoundedRect(QRectF(shape.x, shape.y, shape.width, shape.height),
-                                shape.radius, shape.radius);
+            path.addRoundedRect(QRectF(shape.x, shape.y, shape.width, shape.height), shape.radius, shape.radius);
         }
         painter.drawPath(path);
     }

@@ -5,8 +5,8 @@
 #include <bit>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <random>
@@ -158,7 +158,7 @@ TEST(LeadingNumber, ReadsRadixFormsAsTwosComplementIntegers) {
 
 TEST(LeadingNumber, RadixValueBeyond32BitsOverflows) {
     for (const std::string& text : std::vector<std::string>{"&H100000000", "&HFFFFFFFFFFFFFFFFFFFF", "&O40000000000",
-                                   "&H" + std::string(100000, 'F')}) {
+                                                            "&H" + std::string(100000, 'F')}) {
         SCOPED_TRACE(text.substr(0, 40));
         EXPECT_EQ(ArithmeticFaultOf([&] { core::LeadingNumber(text); }), kOverflow);
     }
@@ -433,8 +433,8 @@ TEST(RoundToInt32, RoundsTiesToEvenAndTestsTheRoundedValue) {
         SCOPED_TRACE(value);
         EXPECT_EQ(core::RoundToInt32(value), expected);
     }
-    for (const double value : {2147483647.5, -2147483648.6, 4503599627370497.0, -1e20,
-                               std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double value :
+         {2147483647.5, -2147483648.6, 4503599627370497.0, -1e20, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(ArithmeticFaultOf([&] { core::RoundToInt32(value); }), kOverflow);
     }

@@ -30,8 +30,7 @@ struct SpokenControl {
 };
 
 bool Interactive(QAccessible::Role role) {
-    return role == QAccessible::EditableText || role == QAccessible::PushButton ||
-           role == QAccessible::Graphic;
+    return role == QAccessible::EditableText || role == QAccessible::PushButton || role == QAccessible::Graphic;
 }
 
 // Every control a screen reader reaches from window, by object name.
@@ -71,8 +70,7 @@ void ExpectEveryControlNamed(QWidget& window, const ui::WindowDefinition& defini
         const auto it = spoken.find(name);
         QVERIFY2(it != spoken.end(), qPrintable(name + QStringLiteral(" is not in the tree")));
         QVERIFY2(Interactive(it->second.role), qPrintable(name));
-        QVERIFY2(!it->second.name.trimmed().isEmpty(),
-                 qPrintable(name + QStringLiteral(" has no accessible name")));
+        QVERIFY2(!it->second.name.trimmed().isEmpty(), qPrintable(name + QStringLiteral(" has no accessible name")));
     }
     for (const auto& [object, control] : spoken) {
         if (Interactive(control.role)) {
@@ -108,8 +106,7 @@ private slots:
             ExpectEveryControlNamed(window, page);
             QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
             QVERIFY(root);
-            QVERIFY2(!root->text(QAccessible::Description).isEmpty(),
-                     qPrintable(window.objectName()));
+            QVERIFY2(!root->text(QAccessible::Description).isEmpty(), qPrintable(window.objectName()));
         }
     }
 
@@ -167,8 +164,7 @@ private slots:
             QVERIFY(controls.count(QtText(name)));
             const SpokenControl& picture = controls.at(QtText(name));
             QCOMPARE(picture.role, QAccessible::Graphic);
-            QVERIFY2(picture.description.startsWith(QLatin1String("Picture, ")),
-                     qPrintable(picture.description));
+            QVERIFY2(picture.description.startsWith(QLatin1String("Picture, ")), qPrintable(picture.description));
         }
         QCOMPARE(controls.at(QtText("Picture1")).description, QtText("Picture, 400 by 49 pixels"));
     }
@@ -201,10 +197,17 @@ private slots:
             {.name = "Far", .kind = ControlKind::Label, .text = "far above", .rect = {3000, 0, 1000, 300}},
             {.name = "Near", .kind = ControlKind::Label, .text = "near   above", .rect = {3000, 1000, 1000, 300}},
             {.name = "Box2", .kind = ControlKind::TextBox, .rect = {3000, 1400, 1000, 375}},
-            {.name = "Framed", .kind = ControlKind::Label, .text = "in a frame", .rect = {0, 3000, 900, 300}, .frame = "Frame1"},
+            {.name = "Framed",
+             .kind = ControlKind::Label,
+             .text = "in a frame",
+             .rect = {0, 3000, 900, 300},
+             .frame = "Frame1"},
             {.name = "Blank", .kind = ControlKind::Label, .text = "   ", .rect = {5000, 2600, 900, 300}},
             {.name = "Box3", .kind = ControlKind::TextBox, .rect = {5000, 3000, 1000, 375}},
-            {.name = "Box4", .kind = ControlKind::TextBox, .rect = {1000, 350, 1000, 375}, .accessibleName = "the role"},
+            {.name = "Box4",
+             .kind = ControlKind::TextBox,
+             .rect = {1000, 350, 1000, 375},
+             .accessibleName = "the role"},
         }};
         QCOMPARE(ui::AccessibleNameOf(kTable[static_cast<std::size_t>(box)], kTable), spoken);
     }
@@ -222,9 +225,8 @@ private slots:
             }
             QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
             role = QString::number(alert->role());
-            spoken = alert->text(QAccessible::Name) + QLatin1Char('|') +
-                     alert->text(QAccessible::Description) + QLatin1Char('|') +
-                     alert->text(QAccessible::Value);
+            spoken = alert->text(QAccessible::Name) + QLatin1Char('|') + alert->text(QAccessible::Description) +
+                     QLatin1Char('|') + alert->text(QAccessible::Value);
             box->accept();
         });
         form.Window().Notice()("Enter the Valid DSLAM VLAN");

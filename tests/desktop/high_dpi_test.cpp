@@ -36,14 +36,12 @@ QRect Logical(QWidget& window, const char* control) {
 }
 
 QRect Device(const QRect& logical, qreal ratio) {
-    return QRect(qRound(logical.left() * ratio), qRound(logical.top() * ratio),
-                 qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    return QRect(qRound(logical.left() * ratio), qRound(logical.top() * ratio), qRound(logical.width() * ratio),
+                 qRound(logical.height() * ratio));
 }
 
 // The window as a screen shows it, in device pixels.
-QImage GrabDevice(QWidget& window) {
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage GrabDevice(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Within box (device pixels) of the grab, the picture's own pixels stand one
 // to one from the box's corner, as far as both reach; beyond the picture's
@@ -59,9 +57,8 @@ void ExpectPictureAtCorner(const QImage& grab, const QRect& box, const QImage& p
             differing += actual.pixel(x, y) != expected.pixel(x, y);
         }
     }
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2 pixels differ")
-                                            .arg(differing)
-                                            .arg(shown.width() * shown.height())));
+    QVERIFY2(differing == 0,
+             qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(shown.width() * shown.height())));
 }
 
 }  // namespace
@@ -85,11 +82,13 @@ private slots:
         // (controls in a frame: the frame's corner plus theirs).
         QTest::newRow("orvane Text2") << QtText("orvane") << QtText("Text2") << QRect(1920, 600, 1935, 375);
         QTest::newRow("orvane Command9") << QtText("orvane") << QtText("Command9") << QRect(12360, 5640, 2415, 495);
-        QTest::newRow("orvane Text7 in Frame2") << QtText("orvane") << QtText("Text7") << QRect(120 + 1800, 3600 + 600, 2175, 375);
+        QTest::newRow("orvane Text7 in Frame2")
+            << QtText("orvane") << QtText("Text7") << QRect(120 + 1800, 3600 + 600, 2175, 375);
         QTest::newRow("orvane Picture3") << QtText("orvane") << QtText("Picture3") << QRect(4320, 1320, 10575, 735);
         QTest::newRow("tandrel Text2") << QtText("tandrel") << QtText("Text2") << QRect(1920, 600, 1935, 375);
         QTest::newRow("tandrel Command15") << QtText("tandrel") << QtText("Command15") << QRect(0, 6840, 5295, 375);
-        QTest::newRow("tandrel Text1 in Frame1") << QtText("tandrel") << QtText("Text1") << QRect(960, 2520 + 840, 3135, 495);
+        QTest::newRow("tandrel Text1 in Frame1")
+            << QtText("tandrel") << QtText("Text1") << QRect(960, 2520 + 840, 3135, 495);
     }
 
     void ControlsKeepTheirLogicalRectangles() {
@@ -99,8 +98,7 @@ private slots:
         const QRect expected = ui::PixelRect({twips.x(), twips.y(), twips.width(), twips.height()});
         // Sums of rounded parts for controls inside frames: allow one pixel.
         const auto near = [](const QRect& a, const QRect& b) {
-            return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 &&
-                   a.size() == b.size();
+            return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 && a.size() == b.size();
         };
         QRect actual;
         QSize client;
@@ -114,8 +112,10 @@ private slots:
             client = form.Window().size();
         }
         QVERIFY2(near(actual, expected), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                        .arg(actual.x()).arg(actual.y())
-                                                        .arg(actual.width()).arg(actual.height())));
+                                                        .arg(actual.x())
+                                                        .arg(actual.y())
+                                                        .arg(actual.width())
+                                                        .arg(actual.height())));
         QVERIFY(QRect(QPoint(0, 0), client).contains(actual));
     }
 
@@ -181,8 +181,7 @@ private slots:
         for (const char* box : {"Picture1", "Picture2"}) {
             const auto* picture = qobject_cast<ui::PictureBox*>(form14.Control(box));
             QVERIFY(picture);
-            ExpectPictureAtCorner(grab14, Device(Logical(form14, box), RequestedScale()),
-                                  picture->Image());
+            ExpectPictureAtCorner(grab14, Device(Logical(form14, box), RequestedScale()), picture->Image());
         }
     }
 };

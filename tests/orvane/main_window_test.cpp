@@ -19,12 +19,11 @@
 #include "ui/picture.h"
 #include "ui/twips.h"
 
-
 using test_support::QtText;
 
 namespace {
 
-const char* const kAllBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+const char* const kAllBoxes[] = {"Text1", "Text2", "Text3",  "Text4",  "Text5",  "Text6", "Text7",
                                  "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"};
 
 // One press of a calculator button, on a window whose every box first holds
@@ -103,24 +102,19 @@ private slots:
             const QString name = QtText(control.name);
             auto* widget = window.findChild<QWidget*>(name);
             QVERIFY2(widget, qPrintable(name));
-            const QWidget* parent = control.frame.empty()
-                                        ? static_cast<QWidget*>(&window)
-                                        : window.findChild<QWidget*>(QtText(control.frame));
+            const QWidget* parent = control.frame.empty() ? static_cast<QWidget*>(&window)
+                                                          : window.findChild<QWidget*>(QtText(control.frame));
             QCOMPARE(widget->parentWidget(), parent);
             QCOMPARE(widget->geometry(), ui::PixelRect(control.rect));
             switch (control.kind) {
-            case ui::ControlKind::Label:
-                QCOMPARE(qobject_cast<QLabel*>(widget)->text(), QtText(control.text));
-                break;
+            case ui::ControlKind::Label: QCOMPARE(qobject_cast<QLabel*>(widget)->text(), QtText(control.text)); break;
             case ui::ControlKind::Button:
                 QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), QtText(control.text));
                 break;
             case ui::ControlKind::TextBox:
                 QCOMPARE(qobject_cast<QLineEdit*>(widget)->text(), QtText(control.text));
                 break;
-            case ui::ControlKind::PictureBox:
-                QVERIFY2(qobject_cast<ui::PictureBox*>(widget), qPrintable(name));
-                break;
+            case ui::ControlKind::PictureBox: QVERIFY2(qobject_cast<ui::PictureBox*>(widget), qPrintable(name)); break;
             case ui::ControlKind::Frame: break;
             }
         }
@@ -132,16 +126,26 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("rect");
-        QTest::newRow("Label9") << "Label9" << "48    PORT   CALCULATOR" << ui::PixelRect({1680, 0, 5775, 375});
-        QTest::newRow("Label2") << "Label2" << "     VLANIID - 127" << ui::PixelRect({120, 1560, 1815, 495});
-        QTest::newRow("Label10") << "Label10" << " 24  PORT CALCULATOR" << ui::PixelRect({0, 3120, 4665, 360});
-        QTest::newRow("Label4 in frame") << "Label4" << "ENTER VLAN" << ui::PixelRect({240, 720, 1455, 255});
-        QTest::newRow("Label15") << "Label15" << "ENTER   THE FOLLOWING   FEILD" << ui::PixelRect({12120, 2760, 2895, 375});
-        QTest::newRow("Label13") << "Label13" << "        SLOT            PORT" << ui::PixelRect({12360, 4680, 2415, 255});
-        QTest::newRow("Command9") << "Command9" << "CALCULATE BASED ON DSLAM VLAN " << ui::PixelRect({12360, 5640, 2415, 495});
-        QTest::newRow("Command4") << "Command4" << "OFFICERS MOBILE  N - R" << ui::PixelRect({6120, 4920, 2175, 495});
-        QTest::newRow("Command12") << "Command12" << "MPLS  H-M" << ui::PixelRect({6360, 8040, 2055, 495});
-        QTest::newRow("Command19 in frame") << "Command19" << "CLEAR" << ui::PixelRect({1800, 2280, 2175, 375});
+        QTest::newRow("Label9") << "Label9"
+                                << "48    PORT   CALCULATOR" << ui::PixelRect({1680, 0, 5775, 375});
+        QTest::newRow("Label2") << "Label2"
+                                << "     VLANIID - 127" << ui::PixelRect({120, 1560, 1815, 495});
+        QTest::newRow("Label10") << "Label10"
+                                 << " 24  PORT CALCULATOR" << ui::PixelRect({0, 3120, 4665, 360});
+        QTest::newRow("Label4 in frame") << "Label4"
+                                         << "ENTER VLAN" << ui::PixelRect({240, 720, 1455, 255});
+        QTest::newRow("Label15") << "Label15"
+                                 << "ENTER   THE FOLLOWING   FEILD" << ui::PixelRect({12120, 2760, 2895, 375});
+        QTest::newRow("Label13") << "Label13"
+                                 << "        SLOT            PORT" << ui::PixelRect({12360, 4680, 2415, 255});
+        QTest::newRow("Command9") << "Command9"
+                                  << "CALCULATE BASED ON DSLAM VLAN " << ui::PixelRect({12360, 5640, 2415, 495});
+        QTest::newRow("Command4") << "Command4"
+                                  << "OFFICERS MOBILE  N - R" << ui::PixelRect({6120, 4920, 2175, 495});
+        QTest::newRow("Command12") << "Command12"
+                                   << "MPLS  H-M" << ui::PixelRect({6360, 8040, 2055, 495});
+        QTest::newRow("Command19 in frame") << "Command19"
+                                            << "CLEAR" << ui::PixelRect({1800, 2280, 2175, 375});
     }
     void CaptionsKeepTheirBlanks() {
         QFETCH(QString, control);
@@ -165,7 +169,10 @@ private slots:
         for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 19, 20, 22, 23, 24, 25, 26, 27})
             expected << QStringLiteral("Command%1").arg(i);
         for (int i = 1; i <= 15; ++i) expected << QStringLiteral("Label%1").arg(i);
-        expected << "Frame2" << "Picture1" << "Picture2" << "Picture3";
+        expected << "Frame2"
+                 << "Picture1"
+                 << "Picture2"
+                 << "Picture3";
         QStringList named;
         for (const QWidget* child : form->Window().findChildren<QWidget*>()) {
             if (child->objectName().contains(QRegularExpression("^(Text|Command|Label|Frame|Picture)\\d+$")))
@@ -189,12 +196,11 @@ private slots:
         ui::Window& window = form->Window();
         QCOMPARE(window.focusWidget(), window.findChild<QWidget*>("Text2"));
         const QStringList expected = {
-            "Text2", "Text3", "Text4", "Text5", "Command6", "Text7", "Text8", "Text9", "Text10",
-            "Command19", "Command20", "Command13", "Command23", "Text12", "Command24", "Command22",
-            "Command25", "Command26", "Command27", "Command1", "Command2", "Command3", "Command4",
-            "Command5", "Command7", "Command8", "Picture1", "Picture2", "Text1", "Text6", "Text11",
-            "Text13", "Command9", "Picture3", "Command10", "Command11", "Command12", "Command14",
-            "Command15"};
+            "Text2",     "Text3",     "Text4",     "Text5",     "Command6",  "Text7",     "Text8",     "Text9",
+            "Text10",    "Command19", "Command20", "Command13", "Command23", "Text12",    "Command24", "Command22",
+            "Command25", "Command26", "Command27", "Command1",  "Command2",  "Command3",  "Command4",  "Command5",
+            "Command7",  "Command8",  "Picture1",  "Picture2",  "Text1",     "Text6",     "Text11",    "Text13",
+            "Command9",  "Picture3",  "Command10", "Command11", "Command12", "Command14", "Command15"};
         QStringList order;
         QWidget* widget = window.findChild<QWidget*>("Text2");
         for (int step = 0; step < 500 && order.size() < expected.size(); ++step) {
@@ -235,9 +241,9 @@ private slots:
 
     void BannersShowTheirPicturesUnscaled() {
         const auto form = ShownForm();
-        for (const auto& [box, picture] : {std::pair{"Picture1", ":/orvane/picture1.gif"},
-                                           std::pair{"Picture2", ":/orvane/picture2.gif"},
-                                           std::pair{"Picture3", ":/orvane/picture3.bmp"}}) {
+        for (const auto& [box, picture] :
+             {std::pair{"Picture1", ":/orvane/picture1.gif"}, std::pair{"Picture2", ":/orvane/picture2.gif"},
+              std::pair{"Picture3", ":/orvane/picture3.bmp"}}) {
             QWidget* widget = form->Window().findChild<QWidget*>(box);
             QVERIFY(widget);
             const QImage image(picture);
@@ -276,8 +282,8 @@ private slots:
             const auto written = c.expected.find(box);
             const QString expected = written == c.expected.end() ? before[box] : written->second;
             QVERIFY2(BoxText(window, box) == expected,
-                     qPrintable(QStringLiteral("%1 holds \"%2\", expected \"%3\"")
-                                    .arg(box, BoxText(window, box), expected)));
+                     qPrintable(
+                         QStringLiteral("%1 holds \"%2\", expected \"%3\"").arg(box, BoxText(window, box), expected)));
         }
         const auto& notices = recorder.Notices();
         if (c.fault) {

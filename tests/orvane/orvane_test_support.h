@@ -19,8 +19,7 @@ using test_support::QtText;
 inline bool ShowsPictureCorner(QWidget& widget, const QRect& region, const QImage& picture,
                                QPoint pictureOrigin = {0, 0}) {
     const QImage shown = widget.grab(region).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected = picture.copy(QRect(pictureOrigin, region.size()))
-                                .convertToFormat(QImage::Format_RGB32);
+    const QImage expected = picture.copy(QRect(pictureOrigin, region.size())).convertToFormat(QImage::Format_RGB32);
     return !picture.isNull() && shown.size() == expected.size() && shown == expected;
 }
 

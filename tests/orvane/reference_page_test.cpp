@@ -14,7 +14,6 @@
 #include "ui/picture.h"
 #include "ui/twips.h"
 
-
 using test_support::QtText;
 
 namespace {
@@ -47,8 +46,12 @@ const std::vector<PageCase>& PageCases() {
         {"Command1", "Form11", ":/orvane/form11.jpg", true, {}},
         {"Command7", "Form12", ":/orvane/form12.bmp", true, {}},
         {"Command8", "Form13", ":/orvane/form13.bmp", true, {}},
-        {"Command10", "Form14", ":/orvane/form14.bmp", false,
-         {{"Picture1", ui::PixelRect({1200, 960, 16335, 8895})}, {"Picture2", ui::PixelRect({600, 240, 255, 15})}}, true},
+        {"Command10",
+         "Form14",
+         ":/orvane/form14.bmp",
+         false,
+         {{"Picture1", ui::PixelRect({1200, 960, 16335, 8895})}, {"Picture2", ui::PixelRect({600, 240, 255, 15})}},
+         true},
         {"Command11", "Form15", ":/orvane/form15.bmp", false, {{"Picture1", ui::PixelRect({1080, 960, 16215, 9015})}}},
         {"Command12", "Form16", ":/orvane/form16.bmp", false, {{"Picture1", ui::PixelRect({1320, 1200, 16215, 9135})}}},
         {"Command14", "Form17", ":/orvane/form17.bmp", false, {{"Picture1", ui::PixelRect({960, 720, 16575, 10815})}}},
@@ -126,16 +129,14 @@ private:
         }
         // The client-area corner shows the picture only when it is the
         // page's background; above the first box nothing covers it.
-        const QRect corner(0, 0, std::min(page.width(), picture.width()),
-                           std::min(firstBoxTop, picture.height()));
+        const QRect corner(0, 0, std::min(page.width(), picture.width()), std::min(firstBoxTop, picture.height()));
         QCOMPARE(orvane_test::ShowsPictureCorner(page, corner, picture), c.background);
     }
 
 private slots:
     void ReferenceButtonOpensItsPage_data() {
         QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < PageCases().size(); ++i)
-            QTest::newRow(PageCases()[i].page) << static_cast<int>(i);
+        for (std::size_t i = 0; i < PageCases().size(); ++i) QTest::newRow(PageCases()[i].page) << static_cast<int>(i);
     }
     void ReferenceButtonOpensItsPage() {
         QFETCH(int, row);
@@ -176,8 +177,7 @@ private slots:
         QPointer<ui::Window> first = form->Pages().OpenWindow("Form3");
         QVERIFY(first);
         ClickButton(form->Window(), "Command25");
-        QTRY_COMPARE(QApplication::activeWindow(),
-                     static_cast<QWidget*>(form->Pages().OpenWindow("Form4")));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form->Pages().OpenWindow("Form4")));
         ClickButton(form->Window(), "Command22");
         QCOMPARE(form->Pages().OpenWindow("Form3"), first.data());
         QCOMPARE(VisibleTopLevelsNamed("Form3"), 1);
@@ -275,8 +275,8 @@ private slots:
 
         QVERIFY(!timedOut);
         QCOMPARE(status, 0);
-        QCOMPARE(steps, QStringList({"main window closed", "running, 2 pages open",
-                                     "running, 1 page open", "last page closed"}));
+        QCOMPARE(steps, QStringList({"main window closed", "running, 2 pages open", "running, 1 page open",
+                                     "last page closed"}));
         // Closing the main window did not free it; the program's object owns it.
         QVERIFY(!form->Window().isVisible());
     }

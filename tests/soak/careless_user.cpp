@@ -138,8 +138,8 @@ QString CarelessUser::NumberLike() {
     if (Chance(30)) {
         text += QChar::fromLatin1("EeDd"[Pick(4)]);
         text += QString::fromLatin1(signs[Pick(4)]);
-        const long long magnitude = Chance(50) ? static_cast<long long>(Pick(400))
-                                               : static_cast<long long>(Pick(1000000000));
+        const long long magnitude =
+            Chance(50) ? static_cast<long long>(Pick(400)) : static_cast<long long>(Pick(1000000000));
         text += QString::number(magnitude);
     }
     if (Chance(10)) {

@@ -13,7 +13,9 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        escaped_ << QStringLiteral("event %1 to %2: %3").arg(type).arg(QString::fromUtf8(target), QString::fromUtf8(error.what()));
+        escaped_ << QStringLiteral("event %1 to %2: %3")
+                        .arg(type)
+                        .arg(QString::fromUtf8(target), QString::fromUtf8(error.what()));
     } catch (...) {
         escaped_ << QStringLiteral("event %1 to %2: non-standard exception").arg(type).arg(QString::fromUtf8(target));
     }

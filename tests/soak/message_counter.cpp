@@ -30,8 +30,8 @@ void Count(QtMsgType type, const QMessageLogContext& context, const QString& mes
         previous = tally.previous;
         if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
             (type == QtWarningMsg ? tally.warnings : tally.criticals) += 1;
-            const QString line = (type == QtWarningMsg ? QStringLiteral("warning: ")
-                                                       : QStringLiteral("critical: ")) + message;
+            const QString line =
+                (type == QtWarningMsg ? QStringLiteral("warning: ") : QStringLiteral("critical: ")) + message;
             repeated = tally.distinct.contains(line);
             if (!repeated) {
                 tally.distinct << line;

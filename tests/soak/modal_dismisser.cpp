@@ -8,9 +8,7 @@
 
 namespace soak {
 
-ModalDismisser::ModalDismisser(std::uint64_t seed) : state_(seed | 1u) {
-    qApp->installEventFilter(this);
-}
+ModalDismisser::ModalDismisser(std::uint64_t seed) : state_(seed | 1u) { qApp->installEventFilter(this); }
 
 ModalDismisser::~ModalDismisser() { qApp->removeEventFilter(this); }
 

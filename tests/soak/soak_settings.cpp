@@ -1,7 +1,7 @@
 #include "tests/soak/soak_settings.h"
 
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 namespace soak {
 namespace {

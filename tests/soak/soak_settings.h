@@ -9,9 +9,9 @@ namespace soak {
 // SOAK_CYCLES in the environment replay a seed or run it longer.
 struct Settings {
     std::uint64_t seed = 20240611;
-    long long actions = 20000;   // careless actions on the two windows
-    long long seconds = 15;      // wall-clock bound of those actions
-    long long pageCycles = 1000; // reference page open-and-close cycles
+    long long actions = 20000;    // careless actions on the two windows
+    long long seconds = 15;       // wall-clock bound of those actions
+    long long pageCycles = 1000;  // reference page open-and-close cycles
 };
 
 Settings SettingsFromEnvironment();
@@ -22,11 +22,11 @@ constexpr bool kUnderAddressSanitizer =
 #if defined(__SANITIZE_ADDRESS__)
     true;
 #elif defined(__has_feature)
-#  if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer)
     true;
-#  else
+#else
     false;
-#  endif
+#endif
 #else
     false;
 #endif

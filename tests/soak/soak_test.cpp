@@ -44,8 +44,7 @@ constexpr long long kMemoryBaselineCycle = 50;
 constexpr long long kMemoryGrowthLimitKiB = 5 * 1024;
 
 // tandrel's buttons whose notices are the directory lists.
-constexpr std::string_view kDirectoryButtons[] = {"Command22", "Command23", "Command25", "Command26",
-                                                  "Command27"};
+constexpr std::string_view kDirectoryButtons[] = {"Command22", "Command23", "Command25", "Command26", "Command27"};
 
 // Every notice a calculator may show.
 const QStringList& CalculatorNotices() {
@@ -245,7 +244,7 @@ private:
                 }
                 ++figures_.notices;
                 ++figures_.noticeTexts[IsDirectoryButton(*program, button) ? QStringLiteral("(directory list)")
-                                                                            : modal.text];
+                                                                           : modal.text];
             } else if (modal.icon == QMessageBox::Warning) {
                 const auto match = FaultReportPattern().match(modal.text);
                 if (!match.hasMatch()) return QStringLiteral("a fault report of no calculator fault: ") + seen;
@@ -272,7 +271,8 @@ private:
         if (dismisser_->Stubborn() != 0) {
             return QStringLiteral("%1 modals ignored Enter, Escape, close or OK").arg(dismisser_->Stubborn());
         }
-        if (const QStringList& escaped = soak::GuardedApplication::Instance()->EscapedExceptions(); !escaped.isEmpty()) {
+        if (const QStringList& escaped = soak::GuardedApplication::Instance()->EscapedExceptions();
+            !escaped.isEmpty()) {
             return QStringLiteral("an exception crossed the event loop: ") + escaped.join(QStringLiteral("; "));
         }
         if (messages_->Criticals() != 0) {
@@ -291,8 +291,8 @@ private:
 
     QString PressDescription(const Program& program, const QPushButton& button, bool byKey) const {
         return QStringLiteral("%1 %2 %3 (%4)")
-            .arg(program.title, byKey ? QStringLiteral("key-press") : QStringLiteral("click"),
-                 button.objectName(), Printable(button.text()));
+            .arg(program.title, byKey ? QStringLiteral("key-press") : QStringLiteral("click"), button.objectName(),
+                 Printable(button.text()));
     }
 
     QString Press(Program& program, QPushButton& button) {
@@ -313,7 +313,8 @@ private:
         if (problem.isEmpty() && page) {
             ui::Window* window = orvane_->Pages().OpenWindow(page->page);
             if (!window) return QStringLiteral("%1 did not open %2").arg(name, QLatin1String(page->page));
-            if (window->isMinimized()) return QStringLiteral("%1 left %2 minimised").arg(name, QLatin1String(page->page));
+            if (window->isMinimized())
+                return QStringLiteral("%1 left %2 minimised").arg(name, QLatin1String(page->page));
             if (!wasOpen) ++figures_.pagesOpened;
         }
         return problem;
@@ -321,9 +322,10 @@ private:
 
     QString Type(Program& program, QLineEdit& box, const QString& text) {
         ++figures_.typings;
-        const bool byKeys = text.size() < 24 && std::all_of(text.begin(), text.end(), [](QChar c) {
-                                return c.unicode() >= 0x20 && c.unicode() < 0x7f;
-                            }) && user_->Chance(30);
+        const bool byKeys =
+            text.size() < 24 &&
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }) &&
+            user_->Chance(30);
         const QString description = QStringLiteral("%1 %2 %3 %4")
                                         .arg(program.title, byKeys ? QStringLiteral("type") : QStringLiteral("paste"),
                                              box.objectName(), Printable(text));
@@ -421,8 +423,8 @@ private slots:
         programs_[0] = MakeProgram(QStringLiteral("orvane"), orvane_->Window(),
                                    {"Command6", "Command24", "Command20", "Command13", "Command19", "Command9"});
         programs_[1] = MakeProgram(QStringLiteral("tandrel"), tandrel_->Window(),
-                                   {"Command6", "Command24", "Command20", "Command13", "Command19", "Command14",
-                                    "y", "Command16", "Command12"});
+                                   {"Command6", "Command24", "Command20", "Command13", "Command19", "Command14", "y",
+                                    "Command16", "Command12"});
         QCOMPARE(programs_[0].boxes.size(), std::size_t{13});
         QCOMPARE(programs_[0].buttons.size(), std::size_t{23});
         QCOMPARE(programs_[1].boxes.size(), std::size_t{10});
@@ -433,8 +435,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const long long startActions = figures_.actions;
-        while (figures_.actions - startActions < settings_.actions &&
-               clock.elapsed() < settings_.seconds * 1000) {
+        while (figures_.actions - startActions < settings_.actions && clock.elapsed() < settings_.seconds * 1000) {
             const QString problem = CarelessAction();
             QVERIFY2(problem.isEmpty(), qPrintable(problem + QStringLiteral("\n") + Trail()));
         }
@@ -484,7 +485,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         for (long long cycle = 1; cycle <= settings_.pageCycles; ++cycle) {
-            const orvane::ReferenceButton& entry = orvane::ReferenceButtons()[static_cast<std::size_t>(cycle - 1) % orvane::ReferenceButtons().size()];
+            const orvane::ReferenceButton& entry =
+                orvane::ReferenceButtons()[static_cast<std::size_t>(cycle - 1) % orvane::ReferenceButtons().size()];
             auto* button = program.window->findChild<QPushButton*>(QtText(entry.button));
             QVERIFY(button);
             const QString page = QtText(entry.page);
@@ -499,8 +501,7 @@ private slots:
             ++figures_.cycles;
             if (cycle == kMemoryBaselineCycle || cycle == settings_.pageCycles) {
                 soak::ReleaseFreeHeap();
-                (cycle == kMemoryBaselineCycle ? figures_.rssBaselineKiB : figures_.rssFinalKiB) =
-                    soak::ResidentKiB();
+                (cycle == kMemoryBaselineCycle ? figures_.rssBaselineKiB : figures_.rssFinalKiB) = soak::ResidentKiB();
             }
         }
         figures_.cycleSeconds = static_cast<double>(clock.elapsed()) / 1000.0;
@@ -528,31 +529,35 @@ private slots:
             return value ? QStringLiteral("%1 KiB").arg(*value) : QStringLiteral("n/a");
         };
         QStringList reasons;
-        for (const auto& [reason, count] : figures_.faultReasons) reasons << QStringLiteral("%1 %2").arg(reason).arg(count);
+        for (const auto& [reason, count] : figures_.faultReasons)
+            reasons << QStringLiteral("%1 %2").arg(reason).arg(count);
         QStringList notices;
-        for (const auto& [text, count] : figures_.noticeTexts) notices << QStringLiteral("\"%1\" %2").arg(text).arg(count);
+        for (const auto& [text, count] : figures_.noticeTexts)
+            notices << QStringLiteral("\"%1\" %2").arg(text).arg(count);
         std::size_t pressedButtons = 0;
         std::size_t allButtons = 0;
         for (const Program& program : programs_) {
             allButtons += program.buttons.size();
             for (const QPushButton* button : program.buttons) {
-                pressedButtons += figures_.pressesByButton.contains(program.title + QLatin1Char('/') + button->objectName());
+                pressedButtons +=
+                    figures_.pressesByButton.contains(program.title + QLatin1Char('/') + button->objectName());
             }
         }
         qInfo("soak: seed %llu", static_cast<unsigned long long>(settings_.seed));
-        qInfo("soak: actions %lld; careless phase %lld actions in %.1f s: %lld presses, %lld typings, "
-              "%zu of %zu buttons pressed",
-              figures_.actions, figures_.carelessActions, figures_.carelessSeconds, figures_.presses,
-              figures_.typings, pressedButtons, allButtons);
+        qInfo(
+            "soak: actions %lld; careless phase %lld actions in %.1f s: %lld presses, %lld typings, "
+            "%zu of %zu buttons pressed",
+            figures_.actions, figures_.carelessActions, figures_.carelessSeconds, figures_.presses, figures_.typings,
+            pressedButtons, allButtons);
         qInfo("soak: notices (no icon) %lld, of them directory lists %lld: %s", figures_.notices,
               figures_.directoryNotices, qPrintable(notices.join(QStringLiteral(", "))));
         qInfo("soak: fault reports (warning icon) %lld: %s", figures_.faultReports,
               qPrintable(reasons.join(QStringLiteral(", "))));
         qInfo("soak: reference pages opened %lld, closed %lld, minimised %lld", figures_.pagesOpened,
               figures_.pagesClosed, figures_.pagesMinimised);
-        qInfo("soak: page cycles %lld in %.1f s; RSS after %lld cycles %s, after %lld cycles %s",
-              figures_.cycles, figures_.cycleSeconds, kMemoryBaselineCycle, qPrintable(kib(figures_.rssBaselineKiB)),
-              figures_.cycles, qPrintable(kib(figures_.rssFinalKiB)));
+        qInfo("soak: page cycles %lld in %.1f s; RSS after %lld cycles %s, after %lld cycles %s", figures_.cycles,
+              figures_.cycleSeconds, kMemoryBaselineCycle, qPrintable(kib(figures_.rssBaselineKiB)), figures_.cycles,
+              qPrintable(kib(figures_.rssFinalKiB)));
         qInfo("soak: longest action %lld ms (%s); warnings logged %d, criticals %d",
               static_cast<long long>(figures_.longestActionMs), qPrintable(figures_.longestAction),
               messages_->Warnings(), messages_->Criticals());
@@ -560,7 +565,8 @@ private slots:
         for (qsizetype i = 0; i < std::min<qsizetype>(logged.size(), 4); ++i) {
             qInfo("soak: logged %s", qPrintable(logged[i]));
         }
-        if (logged.size() > 4) qInfo("soak: logged %lld more distinct texts", static_cast<long long>(logged.size() - 4));
+        if (logged.size() > 4)
+            qInfo("soak: logged %lld more distinct texts", static_cast<long long>(logged.size() - 4));
         qInfo("soak: elapsed %.1f s", static_cast<double>(total_.elapsed()) / 1000.0);
 
         QCOMPARE(messages_->Criticals(), 0);

@@ -43,16 +43,14 @@ QList<const QWidget*> SiblingsAbove(const QWidget& widget) {
 QRect LabelTextRect(const QLabel& label) {
     const QFontMetrics metrics(label.font());
     const QRect layout(0, 0, label.width(), kUnbounded);
-    const int flags = static_cast<int>(label.alignment()) |
-                      (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
     return metrics.boundingRect(layout, flags, label.text()).translated(label.pos());
 }
 
 // The part of a sibling stacked above that hides what lies beneath: the
 // whole widget, but of a label that fills no background only its caption.
 QRect CoveringRect(const QWidget& sibling) {
-    if (const auto* label = qobject_cast<const QLabel*>(&sibling);
-        label && !label->autoFillBackground()) {
+    if (const auto* label = qobject_cast<const QLabel*>(&sibling); label && !label->autoFillBackground()) {
         return label->text().trimmed().isEmpty() ? QRect() : LabelTextRect(*label);
     }
     return sibling.geometry();
@@ -95,8 +93,8 @@ bool ButtonFits(const QPushButton& button) {
         if (wrapping->CaptionFitsOneLine()) {
             return metrics.height() <= area.height();
         }
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, area.width(), kUnbounded),
-                                                   Qt::AlignHCenter | Qt::TextWordWrap, caption);
+        const QRect wrapped =
+            metrics.boundingRect(QRect(0, 0, area.width(), kUnbounded), Qt::AlignHCenter | Qt::TextWordWrap, caption);
         return wrapped.width() <= area.width() && wrapped.height() <= area.height();
     }
     if (caption.contains(QLatin1Char('\n'))) {
@@ -106,8 +104,7 @@ bool ButtonFits(const QPushButton& button) {
     option.initFrom(&button);
     option.text = caption;
     option.features = QStyleOptionButton::None;
-    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                         &button);
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     return metrics.horizontalAdvance(caption) <= contents.width() - 2 * kButtonPadding &&
            metrics.height() <= contents.height();
 }

@@ -20,8 +20,7 @@ std::vector<NoticeRecorder*>& LiveRecorders() {
 }
 
 QMessageBox* OpenMessageBox() {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        box && box->isVisible()) {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
         return box;
     }
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -45,8 +44,7 @@ Widget* FindNamed(QWidget& window, const char* name) {
     auto* found = window.findChild<Widget*>(QString::fromUtf8(name));
     if (!found) {
         QTest::qFail(qPrintable(QStringLiteral("window %1 has no %2 named %3")
-                                    .arg(window.objectName(),
-                                         QString::fromUtf8(Widget::staticMetaObject.className()),
+                                    .arg(window.objectName(), QString::fromUtf8(Widget::staticMetaObject.className()),
                                          QString::fromUtf8(name))),
                      __FILE__, __LINE__);
     }
@@ -77,8 +75,7 @@ void NoticeRecorder::Poll() {
         return;
     }
     const auto buttons = box->buttons();
-    notices_.push_back({box->windowTitle(), box->text(), box->icon(),
-                        static_cast<int>(buttons.size()),
+    notices_.push_back({box->windowTitle(), box->text(), box->icon(), static_cast<int>(buttons.size()),
                         buttons.isEmpty() ? QString() : buttons.front()->text()});
     if (QAbstractButton* dismiss = DismissButton(*box)) {
         dismiss->click();
@@ -94,8 +91,7 @@ void ClickButton(QWidget& window, const char* name) {
     }
     // Nobody can click a button that is not on the screen.
     if (window.isVisible() && !button->isVisible()) {
-        QTest::qFail(qPrintable(QStringLiteral("button %1 is hidden").arg(button->objectName())),
-                     __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("button %1 is hidden").arg(button->objectName())), __FILE__, __LINE__);
         return;
     }
     std::optional<NoticeRecorder> dismisser;

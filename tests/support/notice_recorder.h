@@ -15,8 +15,8 @@ struct RecordedNotice {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttonCount = 0;   // buttons the box offered
-    QString buttonText;    // caption of its first button ("OK")
+    int buttonCount = 0;  // buttons the box offered
+    QString buttonText;   // caption of its first button ("OK")
 };
 
 // While alive, watches for modal message boxes, records each one as it

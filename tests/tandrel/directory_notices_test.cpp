@@ -75,7 +75,8 @@ TEST(DirectoryNotices, BeginAndEndExactly) {
         {DirectoryList::Mp, 1, 1, "24  PY-Main-480 T1 PY    203.0.113.27   2027"},
         {DirectoryList::ThreeM, 0, 0, "   2067  "},
         {DirectoryList::ThreeM, 1, 3, "16  TRICHITRAMBALAM T2 TCM   203.0.113.179   2078 "},
-        {DirectoryList::Others, 0, 0, "2   T2-->PY-->T1 CHENNAI        198.51.100.2  3   TOTAL PORTS EQUIPPED        8152 "},
+        {DirectoryList::Others, 0, 0,
+         "2   T2-->PY-->T1 CHENNAI        198.51.100.2  3   TOTAL PORTS EQUIPPED        8152 "},
     };
     for (const Edges& edge : edges) {
         const std::string text = Shown(edge.list).at(edge.index);
@@ -113,11 +114,9 @@ TEST(DirectoryNotices, HoldTheirRowsAndVlansInOrder) {
     const Contents expected[] = {
         {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17",
          "3505|3500|3504|3912|3605|3602|3780|3789|3911|3914|3915|3913|1192|1196|1190.1191,1193|3910|1182 , 83"},
-        {"1 2 3 4 5 6 7 8 9 10 11 12",
-         "3900|3901|3902|3903|3904|3905|1180 ,81|1184 , 85|3522|3523|451 , 452|3906"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12", "3900|3901|3902|3903|3904|3905|1180 ,81|1184 , 85|3522|3523|451 , 452|3906"},
         {"1 2 3 4 5 6 7 8 9 10 11", "2002|2003|2004|2005|2006|2007|2008|2009|2024|2011|2012"},
-        {"12 13 14 15 16 17 18 19 20 21 22 23 24",
-         "2013|2014|2015|2016|2017|2018|2019|2020|2021|2022|2023|2025|2027"},
+        {"12 13 14 15 16 17 18 19 20 21 22 23 24", "2013|2014|2015|2016|2017|2018|2019|2020|2021|2022|2023|2025|2027"},
         {"1. 2 3 4 5 6 7 8 9 10",
          "2050|2051|2078|2052|2053|2054|2055|2056|2057|2058|2059|2060|2061|2062|2063|2064|2065|2066|2067"},
         {"11 12 13 13 14 15 16", "2068|2069|2070|2071|2072|2073|2074|2075|2076|2077|2078"},
@@ -133,8 +132,9 @@ TEST(DirectoryNotices, HoldTheirRowsAndVlansInOrder) {
 
 TEST(DirectoryNotices, NoticesOfEachListAreInButtonOrder) {
     const auto all = tandrel::DirectoryNotices();
-    const DirectoryList order[] = {DirectoryList::PondyP2, DirectoryList::OkpP2, DirectoryList::Mp, DirectoryList::Mp,
-                                   DirectoryList::ThreeM, DirectoryList::ThreeM, DirectoryList::Others};
+    const DirectoryList order[] = {DirectoryList::PondyP2, DirectoryList::OkpP2,  DirectoryList::Mp,
+                                   DirectoryList::Mp,      DirectoryList::ThreeM, DirectoryList::ThreeM,
+                                   DirectoryList::Others};
     ASSERT_EQ(all.size(), std::size(order));
     for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(all[i].list, order[i]);
@@ -259,9 +259,9 @@ std::string Shape(const std::string& text) {
 
 TEST(DirectoryRows, AddressTextsTakeTheirRowsForms) {
     const AddressForm forms[] = {
-        {0, 0, "n.n.n.n , n"}, {0, 1, "n.n.n.n"},     {0, 7, "n.n.n.n ,n"}, {0, 13, "n.n.n.n ,  n"},
+        {0, 0, "n.n.n.n , n"},  {0, 1, "n.n.n.n"},      {0, 7, "n.n.n.n ,n"}, {0, 13, "n.n.n.n ,  n"},
         {0, 14, "n.n.n.n,n,n"}, {0, 16, "n.n.n.n , n"}, {1, 0, "n.n.n.n"},    {1, 6, "n.n.n.n , n"},
-        {1, 10, "n.n.n.n , n"}, {2, 2, "n.n.n.n"},     {4, 1, "n.n.n.n"},    {6, 1, "n.n.n.n"},
+        {1, 10, "n.n.n.n , n"}, {2, 2, "n.n.n.n"},      {4, 1, "n.n.n.n"},    {6, 1, "n.n.n.n"},
     };
     const auto notices = tandrel::DirectoryNotices();
     for (const AddressForm& form : forms) {

@@ -11,16 +11,17 @@
 #include "tandrel/directory_rows.h"
 #include "tandrel/form1.h"
 #include "tandrel/form1_definition.h"
+#include "tests/support/caption_fit.h"
 #include "tests/support/notice_recorder.h"
 #include "tests/support/qt_text.h"
 #include "ui/twips.h"
-#include "tests/support/caption_fit.h"
 
 namespace {
 
 using test_support::QtText;
 
-const char* const kBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text7", "Text8", "Text9", "Text10", "Text12"};
+const char* const kBoxes[] = {"Text1", "Text2", "Text3", "Text4",  "Text5",
+                              "Text7", "Text8", "Text9", "Text10", "Text12"};
 
 }  // namespace
 
@@ -82,7 +83,8 @@ private slots:
                 text = static_cast<QPushButton*>(widget)->text();
                 break;
             case ui::ControlKind::Frame:
-                text = qobject_cast<QGroupBox*>(widget) ? static_cast<QGroupBox*>(widget)->title() : QtText(control.text);
+                text =
+                    qobject_cast<QGroupBox*>(widget) ? static_cast<QGroupBox*>(widget)->title() : QtText(control.text);
                 break;
             case ui::ControlKind::PictureBox: QFAIL("no picture box on this window"); break;
             }
@@ -137,7 +139,8 @@ private slots:
         QCOMPARE(Window().size(), QSize(692, 505));
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         const QPoint offset = Window().geometry().center() - available.center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
     }
 
     void KeypadComputesFromItsButtons() {

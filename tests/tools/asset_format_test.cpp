@@ -62,7 +62,8 @@ TEST(OrvaneAssetsFolder, HoldsNoPictureOutsideTheAgreedList) {
 }
 
 // The checker itself: the faults it exists to catch are reported.
-std::vector<unsigned char> BmpHeaders(int width, int height, int bits, std::uint32_t compression, std::uint32_t colours) {
+std::vector<unsigned char> BmpHeaders(int width, int height, int bits, std::uint32_t compression,
+                                      std::uint32_t colours) {
     const std::uint32_t row = (static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(bits) + 31) / 32 * 4;
     // biClrUsed 0 means a full palette of 2^bits entries.
     const std::uint32_t entries = colours == 0 ? (1u << bits) : colours;
@@ -70,7 +71,8 @@ std::vector<unsigned char> BmpHeaders(int width, int height, int bits, std::uint
     const std::uint32_t size = offset + row * static_cast<std::uint32_t>(height);
     std::vector<unsigned char> b(size, 0);
     auto put = [&b](std::size_t at, std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
+        for (int i = 0; i < bytes; ++i)
+            b[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
     };
     b[0] = 'B';
     b[1] = 'M';

@@ -2,11 +2,11 @@
 // in its agreed format, and --only for a quick subset.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "expected_assets.h"
 #include "image_headers.h"
@@ -28,15 +28,16 @@ protected:
 
     // The generator's exit status.
     int Run(const fs::path& output, const std::string& extra = {}) const {
-        const std::string command = "QT_QPA_PLATFORM=offscreen '" + kGenerator.string() + "' '" + output.string() + "' " +
-                                    extra + " >'" + (root_ / "log").string() + "' 2>&1";
+        const std::string command = "QT_QPA_PLATFORM=offscreen '" + kGenerator.string() + "' '" + output.string() +
+                                    "' " + extra + " >'" + (root_ / "log").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     static std::set<std::string> FilesIn(const fs::path& dir) {
         std::set<std::string> files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(dir)) files.insert(entry.path().filename().string());
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+            files.insert(entry.path().filename().string());
         return files;
     }
 

@@ -33,12 +33,16 @@ ImageFacts Bmp(const Bytes& b) {
     if (facts.bitsPerPixel <= 8) facts.paletteColours = used == 0 ? (1 << facts.bitsPerPixel) : static_cast<int>(used);
 
     const std::uint64_t rowBytes = (static_cast<std::uint64_t>(facts.width) * facts.bitsPerPixel + 31) / 32 * 4;
-    if (fileSize != b.size()) facts.problem = "bfSize differs from the file's size";
-    else if (infoSize < 40) facts.problem = "info header shorter than BITMAPINFOHEADER";
-    else if (Le16(b, 26) != 1) facts.problem = "planes is not 1";
+    if (fileSize != b.size())
+        facts.problem = "bfSize differs from the file's size";
+    else if (infoSize < 40)
+        facts.problem = "info header shorter than BITMAPINFOHEADER";
+    else if (Le16(b, 26) != 1)
+        facts.problem = "planes is not 1";
     else if (pixelOffset < 14 + infoSize + 4u * static_cast<std::uint32_t>(facts.paletteColours))
         facts.problem = "pixels overlap the palette";
-    else if (pixelOffset + rowBytes * facts.height > b.size()) facts.problem = "pixel rows run past the end";
+    else if (pixelOffset + rowBytes * facts.height > b.size())
+        facts.problem = "pixel rows run past the end";
     return facts;
 }
 
@@ -90,7 +94,8 @@ ImageFacts Jpeg(const Bytes& b) {
         }
         const int marker = b[at + 1];
         const std::size_t length = Be16(b, at + 2);
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame && at + 10 <= b.size()) {
             if (facts.startOfFrame != 0) facts.problem = "two frames";
             facts.startOfFrame = marker;
@@ -117,7 +122,8 @@ std::vector<unsigned char> ReadBytes(const std::filesystem::path& file) {
 
 ImageFacts ReadFacts(const std::vector<unsigned char>& b) {
     if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return Bmp(b);
-    if (b.size() >= 6 && (std::string(b.begin(), b.begin() + 6) == "GIF87a" || std::string(b.begin(), b.begin() + 6) == "GIF89a"))
+    if (b.size() >= 6 &&
+        (std::string(b.begin(), b.begin() + 6) == "GIF87a" || std::string(b.begin(), b.begin() + 6) == "GIF89a"))
         return Gif(b);
     if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return Jpeg(b);
     ImageFacts facts;

@@ -28,8 +28,9 @@ bool AllDigits(std::string_view text) {
 }
 
 PageTable SampleOf(const AssetDefinition& asset, int rows) {
-    return asset.content == Content::Mpls ? pictures::MplsTable(asset.title, asset.names, asset.seed, rows)
-                                          : pictures::OfficersTable(asset.title, asset.names, asset.phone, asset.seed, rows);
+    return asset.content == Content::Mpls
+               ? pictures::MplsTable(asset.title, asset.names, asset.seed, rows)
+               : pictures::OfficersTable(asset.title, asset.names, asset.phone, asset.seed, rows);
 }
 
 // Host part of an address in one of the ranges, or -1.

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/faults.h"
-#include "tests/support/notice_recorder.h"
 #include "tests/support/caption_fit.h"
+#include "tests/support/notice_recorder.h"
 #include "ui/fonts.h"
 #include "ui/window.h"
 
@@ -73,18 +73,16 @@ constexpr WindowDefinition kSmall{.name = "FormT", .caption = "Small window",
 
 // A 40 x 30 GIF: red, lime, blue and yellow quarters, a black top-left pixel.
 constexpr unsigned char kQuarterGif[] = {
-    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x28, 0x00, 0x1e, 0x00, 0xf2, 0x00, 0x00, 0x00, 0x00,
-    0x00, 0xff, 0x00, 0x00, 0x00, 0xff, 0x00, 0xff, 0xff, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00,
-    0x2c, 0x00, 0x00, 0x00, 0x00, 0x28, 0x00, 0x1e, 0x00, 0x00, 0x03, 0x71, 0x08, 0xb1, 0xdc,
-    0xde, 0x22, 0xca, 0x49, 0xe9, 0xbb, 0xb7, 0x6a, 0x8d, 0x3b, 0xdb, 0xa0, 0xe4, 0x79, 0x61,
-    0x38, 0x76, 0x25, 0x78, 0x62, 0xe9, 0xb6, 0x66, 0x6d, 0xf5, 0x3e, 0xb1, 0x3c, 0x43, 0xf5,
-    0x74, 0xe3, 0x79, 0xb4, 0x7f, 0x3d, 0xdf, 0x2f, 0x10, 0x14, 0xfe, 0x8a, 0x82, 0x21, 0xb1,
-    0xa8, 0x44, 0x12, 0x9e, 0xd0, 0xa8, 0x54, 0x3a, 0xa8, 0x5a, 0xaf, 0x58, 0xec, 0x74, 0xbb,
-    0xcd, 0x7a, 0xbd, 0xdc, 0x30, 0xf4, 0x4b, 0xb6, 0x8a, 0xc5, 0xe5, 0xf2, 0x39, 0x9c, 0x26,
-    0xaf, 0xb9, 0xed, 0xef, 0xbb, 0x1b, 0xcf, 0xce, 0xa7, 0x75, 0xfb, 0x3d, 0x9a, 0xd7, 0xee,
-    0xc7, 0x7d, 0x66, 0x7f, 0x4f, 0x81, 0x82, 0x83, 0x85, 0x55, 0x83, 0x84, 0x88, 0x8a, 0x04,
-    0x88, 0x03, 0x8d, 0x8f, 0x09, 0x00, 0x3b};
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x28, 0x00, 0x1e, 0x00, 0xf2, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0x00,
+    0x00, 0x00, 0xff, 0x00, 0xff, 0xff, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x21, 0xf9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x28, 0x00, 0x1e, 0x00,
+    0x00, 0x03, 0x71, 0x08, 0xb1, 0xdc, 0xde, 0x22, 0xca, 0x49, 0xe9, 0xbb, 0xb7, 0x6a, 0x8d, 0x3b, 0xdb, 0xa0,
+    0xe4, 0x79, 0x61, 0x38, 0x76, 0x25, 0x78, 0x62, 0xe9, 0xb6, 0x66, 0x6d, 0xf5, 0x3e, 0xb1, 0x3c, 0x43, 0xf5,
+    0x74, 0xe3, 0x79, 0xb4, 0x7f, 0x3d, 0xdf, 0x2f, 0x10, 0x14, 0xfe, 0x8a, 0x82, 0x21, 0xb1, 0xa8, 0x44, 0x12,
+    0x9e, 0xd0, 0xa8, 0x54, 0x3a, 0xa8, 0x5a, 0xaf, 0x58, 0xec, 0x74, 0xbb, 0xcd, 0x7a, 0xbd, 0xdc, 0x30, 0xf4,
+    0x4b, 0xb6, 0x8a, 0xc5, 0xe5, 0xf2, 0x39, 0x9c, 0x26, 0xaf, 0xb9, 0xed, 0xef, 0xbb, 0x1b, 0xcf, 0xce, 0xa7,
+    0x75, 0xfb, 0x3d, 0x9a, 0xd7, 0xee, 0xc7, 0x7d, 0x66, 0x7f, 0x4f, 0x81, 0x82, 0x83, 0x85, 0x55, 0x83, 0x84,
+    0x88, 0x8a, 0x04, 0x88, 0x03, 0x8d, 0x8f, 0x09, 0x00, 0x3b};
 
 template <typename Widget = QWidget>
 Widget* Find(QWidget& window, const char* name) {
@@ -120,9 +118,7 @@ QString FirstDifference(const QImage& actual, const QImage& expected) {
     return {};
 }
 
-QImage Grab(QWidget& widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 }  // namespace
 
@@ -142,14 +138,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("pixels");
-        QTest::newRow("label") << "Label1" << "FormT" << QRect(10, 10, 100, 30);
-        QTest::newRow("box") << "Text2" << "FormT" << QRect(120, 30, 100, 25);
-        QTest::newRow("button") << "Command1" << "FormT" << QRect(10, 70, 80, 25);
-        QTest::newRow("frame") << "Frame1" << "FormT" << QRect(10, 100, 200, 100);
-        QTest::newRow("label in frame") << "Label2" << "Frame1" << QRect(10, 40, 60, 17);
-        QTest::newRow("box in frame") << "Text3" << "Frame1" << QRect(80, 40, 80, 25);
-        QTest::newRow("button in frame") << "Command4" << "Frame1" << QRect(10, 70, 80, 25);
-        QTest::newRow("button over frame") << "Command3" << "FormT" << QRect(120, 104, 80, 25);
+        QTest::newRow("label") << "Label1"
+                               << "FormT" << QRect(10, 10, 100, 30);
+        QTest::newRow("box") << "Text2"
+                             << "FormT" << QRect(120, 30, 100, 25);
+        QTest::newRow("button") << "Command1"
+                                << "FormT" << QRect(10, 70, 80, 25);
+        QTest::newRow("frame") << "Frame1"
+                               << "FormT" << QRect(10, 100, 200, 100);
+        QTest::newRow("label in frame") << "Label2"
+                                        << "Frame1" << QRect(10, 40, 60, 17);
+        QTest::newRow("box in frame") << "Text3"
+                                      << "Frame1" << QRect(80, 40, 80, 25);
+        QTest::newRow("button in frame") << "Command4"
+                                         << "Frame1" << QRect(10, 70, 80, 25);
+        QTest::newRow("button over frame") << "Command3"
+                                           << "FormT" << QRect(120, 104, 80, 25);
     }
     void ControlsStandAtTheirRectanglesByName() {
         QFETCH(QString, name);
@@ -185,8 +189,7 @@ private slots:
         QCOMPARE(BoxText(window, "Text3"), QStringLiteral(" 7"));
         QCOMPARE(Find<QLabel>(window, "Label1")->text(), QStringLiteral("HEADING"));
         QCOMPARE(Find<QPushButton>(window, "Command3")->text(), QStringLiteral("OVER"));
-        QCOMPARE(Find<QLineEdit>(window, "Text2")->alignment() & Qt::AlignHorizontal_Mask,
-                 Qt::AlignRight);
+        QCOMPARE(Find<QLineEdit>(window, "Text2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
 
     void LabelsDrawPlainTextFromTheirTopEdge() {
@@ -207,14 +210,12 @@ private slots:
         auto* heading = Find(window, "Label1");
         QCOMPARE(heading->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
         QVERIFY(heading->autoFillBackground());
-        QCOMPARE(heading->palette().color(QPalette::WindowText),
-                 desktop.color(QPalette::Active, QPalette::WindowText));
+        QCOMPARE(heading->palette().color(QPalette::WindowText), desktop.color(QPalette::Active, QPalette::WindowText));
         QCOMPARE(Find(window, "Label2")->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
         QVERIFY(!Find(window, "Label2")->autoFillBackground());
         QCOMPARE(Find(window, "Text1")->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xFF));
         QCOMPARE(Find(window, "Frame1")->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
-        QCOMPARE(Find(window, "Command1")->palette().color(QPalette::Button),
-                 QColor(0x80, 0x80, 0xFF));
+        QCOMPARE(Find(window, "Command1")->palette().color(QPalette::Button), QColor(0x80, 0x80, 0xFF));
         // No colour given: the toolkit's own.
         QCOMPARE(Find(window, "Command2")->palette().color(QPalette::Button),
                  QApplication::palette(Find(window, "Command2")).color(QPalette::Button));
@@ -228,8 +229,7 @@ private slots:
         // The style shades the face, so compare its hue, not its exact value.
         const QImage coloured = Grab(*Find(window, "Command1"));
         const QColor face = coloured.pixelColor(5, coloured.height() / 2);
-        QVERIFY2(face.blue() - face.red() > 40 && face.blue() - face.green() > 40,
-                 qPrintable(face.name()));
+        QVERIFY2(face.blue() - face.red() > 40 && face.blue() - face.green() > 40, qPrintable(face.name()));
         const QImage plain = Grab(*Find(window, "Command2"));
         const QColor plainFace = plain.pixelColor(5, plain.height() / 2);
         QVERIFY2(qAbs(plainFace.blue() - plainFace.red()) < 20, qPrintable(plainFace.name()));
@@ -241,8 +241,7 @@ private slots:
         QCOMPARE(Find(window, "Frame1")->focusPolicy(), Qt::NoFocus);
         // Tab indexes 1, 2, 3, 5, 7, 8, 9 (0, 4 and 6 are a label, the frame
         // and a label).
-        const QStringList expected{"Text2", "Command2", "Text1", "Command1",
-                                   "Text3", "Command3", "Command4"};
+        const QStringList expected{"Text2", "Command2", "Text1", "Command1", "Text3", "Command3", "Command4"};
         QStringList chain;
         QWidget* widget = Find(window, "Text2");
         do {
@@ -264,15 +263,12 @@ private slots:
 
     void PictureBoxesTakeTheFocus() {
         const ControlDefinition controls[] = {
-            {.name = "Label1", .kind = ControlKind::Label, .text = "L", .rect = {0, 0, 600, 300},
-             .tabIndex = 0},
-            {.name = "Picture1", .kind = ControlKind::PictureBox, .rect = {0, 300, 600, 300},
-             .tabIndex = 1},
-            {.name = "Text1", .kind = ControlKind::TextBox, .rect = {0, 600, 600, 300},
-             .tabIndex = 2},
+            {.name = "Label1", .kind = ControlKind::Label, .text = "L", .rect = {0, 0, 600, 300}, .tabIndex = 0},
+            {.name = "Picture1", .kind = ControlKind::PictureBox, .rect = {0, 300, 600, 300}, .tabIndex = 1},
+            {.name = "Text1", .kind = ControlKind::TextBox, .rect = {0, 600, 600, 300}, .tabIndex = 2},
         };
-        const WindowDefinition definition{.name = "FormP", .clientWidth = 900,
-                                          .clientHeight = 900, .controls = controls};
+        const WindowDefinition definition{
+            .name = "FormP", .clientWidth = 900, .clientHeight = 900, .controls = controls};
         ui::Window window(definition, kTitle);
         QCOMPARE(Find(window, "Picture1")->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(window.focusWidget(), Find(window, "Picture1"));
@@ -291,11 +287,10 @@ private slots:
     void LabelsLieBeneathAFrameTheyOverlap() {
         const ControlDefinition controls[] = {
             {.name = "Frame1", .kind = ControlKind::Frame, .rect = {0, 300, 1500, 900}},
-            {.name = "Label1", .kind = ControlKind::Label, .text = "UNDER",
-             .rect = {150, 0, 1200, 600}, .tabIndex = 1},
+            {.name = "Label1", .kind = ControlKind::Label, .text = "UNDER", .rect = {150, 0, 1200, 600}, .tabIndex = 1},
         };
-        const WindowDefinition definition{.name = "FormL", .clientWidth = 1500,
-                                          .clientHeight = 1200, .controls = controls};
+        const WindowDefinition definition{
+            .name = "FormL", .clientWidth = 1500, .clientHeight = 1200, .controls = controls};
         ui::Window window(definition, kTitle);
         QCOMPARE(window.childAt(50, 30), Find(window, "Frame1"));
         QCOMPARE(window.childAt(50, 5), Find(window, "Label1"));
@@ -362,8 +357,7 @@ private slots:
         QTimer probe;
         QObject::connect(&probe, &QTimer::timeout, [&modal] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                modal.push_back(box->isModal() && box->parentWidget() != nullptr &&
-                                box->textFormat() == Qt::PlainText);
+                modal.push_back(box->isModal() && box->parentWidget() != nullptr && box->textFormat() == Qt::PlainText);
             }
         });
         probe.start(3);
@@ -484,12 +478,14 @@ private slots:
         // 1/2 of its height.
         const std::string picture = path.toStdString();
         const ControlDefinition controls[] = {
-            {.name = "Picture1", .kind = ControlKind::PictureBox,
-             .rect = {150, 150, stored.width() * 2 / 3 * 15, stored.height() / 2 * 15}, .tabIndex = 0,
+            {.name = "Picture1",
+             .kind = ControlKind::PictureBox,
+             .rect = {150, 150, stored.width() * 2 / 3 * 15, stored.height() / 2 * 15},
+             .tabIndex = 0,
              .picture = picture},
         };
-        const WindowDefinition definition{.name = "FormP", .clientWidth = 3000,
-                                          .clientHeight = 1800, .controls = controls};
+        const WindowDefinition definition{
+            .name = "FormP", .clientWidth = 3000, .clientHeight = 1800, .controls = controls};
         ui::Window window(definition, kTitle);
         window.ShowAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -500,8 +496,7 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // Just outside the box the window's background shows again.
         const QImage client = Grab(window);
-        QCOMPARE(client.pixelColor(10 + box->width() + 2, 10 + box->height() / 2),
-                 QColor(0xC0, 0xC0, 0xFF));
+        QCOMPARE(client.pixelColor(10 + box->width() + 2, 10 + box->height() / 2), QColor(0xC0, 0xC0, 0xFF));
     }
 
     void BackgroundPictureIsDrawnAtTheCornerUnscaled() {
@@ -510,8 +505,10 @@ private slots:
         const QImage source = PatternImage(90, 400);  // narrower and taller than the window
         QVERIFY(source.save(path));
         const std::string picture = path.toStdString();
-        const WindowDefinition definition{.name = "FormB", .caption = "FormB",
-                                          .clientWidth = 3000, .clientHeight = 1500,
+        const WindowDefinition definition{.name = "FormB",
+                                          .caption = "FormB",
+                                          .clientWidth = 3000,
+                                          .clientHeight = 1500,
                                           .backColour = 0x00FFC0C0u,
                                           .backgroundPicture = picture};
         ui::Window window(definition, kTitle);
@@ -526,8 +523,10 @@ private slots:
     }
 
     void MaximisedWindowRestoresToItsDesignedSizeCentred() {
-        const WindowDefinition definition{.name = "FormM", .caption = "",
-                                          .clientWidth = 4560, .clientHeight = 3030,
+        const WindowDefinition definition{.name = "FormM",
+                                          .caption = "",
+                                          .clientWidth = 4560,
+                                          .clientHeight = 3030,
                                           .startPosition = ui::StartPosition::CentreScreen,
                                           .state = ui::WindowState::Maximised};
         ui::Window window(definition, kTitle);
@@ -582,26 +581,34 @@ private slots:
 
     void CaptionFitFindsCutOffCaptions() {
         const ControlDefinition controls[] = {
-            {.name = "Command1", .kind = ControlKind::Button, .text = "FITS",
-             .rect = {0, 0, 1500, 375}},
-            {.name = "Command2", .kind = ControlKind::Button,
-             .text = "A CAPTION FAR TOO LONG FOR ITS BUTTON", .rect = {0, 450, 1500, 375}},
-            {.name = "Label1", .kind = ControlKind::Label, .text = "TWO WORDS",
+            {.name = "Command1", .kind = ControlKind::Button, .text = "FITS", .rect = {0, 0, 1500, 375}},
+            {.name = "Command2",
+             .kind = ControlKind::Button,
+             .text = "A CAPTION FAR TOO LONG FOR ITS BUTTON",
+             .rect = {0, 450, 1500, 375}},
+            {.name = "Label1",
+             .kind = ControlKind::Label,
+             .text = "TWO WORDS",
              .rect = {0, 900, 600, 600}},  // wraps to two lines, the second under Text1
             {.name = "Text1", .kind = ControlKind::TextBox, .rect = {0, 1125, 1500, 375}},
-            {.name = "Label2", .kind = ControlKind::Label, .text = "SHORT",
+            {.name = "Label2",
+             .kind = ControlKind::Label,
+             .text = "SHORT",
              .rect = {1800, 900, 1500, 600}},  // one line above Text2
             {.name = "Text2", .kind = ControlKind::TextBox, .rect = {1800, 1200, 1500, 375}},
-            {.name = "Label3", .kind = ControlKind::Label, .text = "HIDDEN UNDER",
+            {.name = "Label3",
+             .kind = ControlKind::Label,
+             .text = "HIDDEN UNDER",
              .rect = {150, 30, 15, 300}},  // wholly under Command1
-            {.name = "Label4", .kind = ControlKind::Label, .text = "A LABEL TOO LOW",
-             .rect = {1800, 0, 1500, 150}},
+            {.name = "Label4", .kind = ControlKind::Label, .text = "A LABEL TOO LOW", .rect = {1800, 0, 1500, 150}},
             // Too long for one line, but the button is tall enough for two.
-            {.name = "Command3", .kind = ControlKind::Button, .text = "CALCULATE BASED ON VLAN",
+            {.name = "Command3",
+             .kind = ControlKind::Button,
+             .text = "CALCULATE BASED ON VLAN",
              .rect = {0, 1500, 1500, 600}},
         };
-        const WindowDefinition definition{.name = "FormC", .clientWidth = 3600,
-                                          .clientHeight = 1800, .controls = controls};
+        const WindowDefinition definition{
+            .name = "FormC", .clientWidth = 3600, .clientHeight = 1800, .controls = controls};
         ui::Window window(definition, kTitle);
         QVERIFY(test_support::CaptionFits(*Find(window, "Command1")));
         QVERIFY(!test_support::CaptionFits(*Find(window, "Command2")));

@@ -9,22 +9,42 @@ AssetDefinition Banner(std::string_view file, FileFormat format, int width, int 
     return {.file = file, .format = format, .width = width, .height = height, .content = content};
 }
 
-AssetDefinition Officers(std::string_view file, FileFormat format, int width, int height,
-                         std::string_view title, NameRange names, PhoneKind phone, unsigned seed) {
-    return {.file = file, .format = format, .width = width, .height = height, .content = Content::Officers,
-            .title = title, .names = names, .phone = phone, .seed = seed};
+AssetDefinition Officers(std::string_view file, FileFormat format, int width, int height, std::string_view title,
+                         NameRange names, PhoneKind phone, unsigned seed) {
+    return {.file = file,
+            .format = format,
+            .width = width,
+            .height = height,
+            .content = Content::Officers,
+            .title = title,
+            .names = names,
+            .phone = phone,
+            .seed = seed};
 }
 
-AssetDefinition Mpls(std::string_view file, int width, int height, std::string_view title,
-                     NameRange names, unsigned seed) {
-    return {.file = file, .format = FileFormat::Bmp24, .width = width, .height = height,
-            .content = Content::Mpls, .title = title, .names = names, .seed = seed};
+AssetDefinition Mpls(std::string_view file, int width, int height, std::string_view title, NameRange names,
+                     unsigned seed) {
+    return {.file = file,
+            .format = FileFormat::Bmp24,
+            .width = width,
+            .height = height,
+            .content = Content::Mpls,
+            .title = title,
+            .names = names,
+            .seed = seed};
 }
 
-AssetDefinition Directory(std::string_view file, FileFormat format, int width, int height,
-                          std::string_view title, DirectoryList list, int shownWidth = 0, int topMargin = 0) {
-    return {.file = file, .format = format, .width = width, .height = height, .content = Content::Directory,
-            .title = title, .list = list, .shownWidth = shownWidth, .topMargin = topMargin};
+AssetDefinition Directory(std::string_view file, FileFormat format, int width, int height, std::string_view title,
+                          DirectoryList list, int shownWidth = 0, int topMargin = 0) {
+    return {.file = file,
+            .format = format,
+            .width = width,
+            .height = height,
+            .content = Content::Directory,
+            .title = title,
+            .list = list,
+            .shownWidth = shownWidth,
+            .topMargin = topMargin};
 }
 
 using enum FileFormat;

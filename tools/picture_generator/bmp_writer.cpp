@@ -31,7 +31,7 @@ QByteArray Headers(int width, int height, int bitsPerPixel, std::uint32_t colour
     Put32(out, offset + pixelBytes);  // file size
     Put32(out, 0);                    // reserved
     Put32(out, offset);
-    Put32(out, 40);                   // BITMAPINFOHEADER
+    Put32(out, 40);  // BITMAPINFOHEADER
     Put32(out, static_cast<std::uint32_t>(width));
     Put32(out, static_cast<std::uint32_t>(height));  // positive: bottom-up
     Put16(out, 1);                                   // planes

@@ -47,13 +47,13 @@ SplitRow Split(std::span<const Piece> pieces, bool repeatingEntries) {
         if (opensEntry) row.entries.emplace_back();
         Entry& current = row.entries.back();
         switch (piece.kind) {
-            case PieceKind::Number: Append(row.number, Trimmed(piece.text), " "); break;
-            case PieceKind::Name: Append(row.name, Trimmed(piece.text), " "); break;
-            case PieceKind::Text: Append(row.name, Trimmed(piece.text), "   "); break;
-            case PieceKind::Group: Append(current.group, Trimmed(piece.text), ", "); break;
-            case PieceKind::Vlan: Append(current.vlan, Trimmed(piece.text), ", "); break;
-            case PieceKind::Address: Append(current.address, Trimmed(piece.address.Text()), ", "); break;
-            case PieceKind::Gap: break;
+        case PieceKind::Number: Append(row.number, Trimmed(piece.text), " "); break;
+        case PieceKind::Name: Append(row.name, Trimmed(piece.text), " "); break;
+        case PieceKind::Text: Append(row.name, Trimmed(piece.text), "   "); break;
+        case PieceKind::Group: Append(current.group, Trimmed(piece.text), ", "); break;
+        case PieceKind::Vlan: Append(current.vlan, Trimmed(piece.text), ", "); break;
+        case PieceKind::Address: Append(current.address, Trimmed(piece.address.Text()), ", "); break;
+        case PieceKind::Gap: break;
         }
     }
     return row;
@@ -70,14 +70,11 @@ std::string Lines(const std::vector<Entry>& entries, std::string Entry::*field) 
 
 std::vector<PageColumn> ColumnsOf(DirectoryList list) {
     switch (list) {
-        case DirectoryList::PondyP2:
-        case DirectoryList::OkpP2:
-            return {{"No."}, {"DSLAM", true}, {"DSLAM VLAN(S)"}, {"ADDRESS", true}, {"GROUP"}};
-        case DirectoryList::Mp:
-        case DirectoryList::ThreeM:
-            return {{"No."}, {"DSLAM", true}, {"GROUP"}, {"ADDRESS", true}, {"DSLAM VLAN"}};
-        case DirectoryList::Others:
-            break;
+    case DirectoryList::PondyP2:
+    case DirectoryList::OkpP2: return {{"No."}, {"DSLAM", true}, {"DSLAM VLAN(S)"}, {"ADDRESS", true}, {"GROUP"}};
+    case DirectoryList::Mp:
+    case DirectoryList::ThreeM: return {{"No."}, {"DSLAM", true}, {"GROUP"}, {"ADDRESS", true}, {"DSLAM VLAN"}};
+    case DirectoryList::Others: break;
     }
     return {{"No."}, {"LINK", true}, {"ADDRESS", true}};
 }
@@ -85,16 +82,15 @@ std::vector<PageColumn> ColumnsOf(DirectoryList list) {
 std::vector<std::string> CellsOf(DirectoryList list, const SplitRow& row) {
     const auto& entries = row.entries;
     switch (list) {
-        case DirectoryList::PondyP2:
-        case DirectoryList::OkpP2:
-            return {row.number, row.name, Lines(entries, &Entry::vlan), Lines(entries, &Entry::address),
-                    Lines(entries, &Entry::group)};
-        case DirectoryList::Mp:
-        case DirectoryList::ThreeM:
-            return {row.number, row.name, Lines(entries, &Entry::group), Lines(entries, &Entry::address),
-                    Lines(entries, &Entry::vlan)};
-        case DirectoryList::Others:
-            break;
+    case DirectoryList::PondyP2:
+    case DirectoryList::OkpP2:
+        return {row.number, row.name, Lines(entries, &Entry::vlan), Lines(entries, &Entry::address),
+                Lines(entries, &Entry::group)};
+    case DirectoryList::Mp:
+    case DirectoryList::ThreeM:
+        return {row.number, row.name, Lines(entries, &Entry::group), Lines(entries, &Entry::address),
+                Lines(entries, &Entry::vlan)};
+    case DirectoryList::Others: break;
     }
     return {row.number, row.name, Lines(entries, &Entry::address)};
 }

@@ -35,11 +35,12 @@ bool WriteGif(const QImage& indexed, const QString& path, QString* error) {
         *error = QStringLiteral("%1: a GIF needs an indexed picture of at most 256 colours").arg(path);
         return false;
     }
-    std::vector<GifColorType> colours(static_cast<std::size_t>(MapSize(static_cast<int>(table.size()))), GifColorType{0, 0, 0});
+    std::vector<GifColorType> colours(static_cast<std::size_t>(MapSize(static_cast<int>(table.size()))),
+                                      GifColorType{0, 0, 0});
     for (qsizetype i = 0; i < table.size(); ++i) {
-        colours[static_cast<std::size_t>(i)] = GifColorType{static_cast<GifByteType>(qRed(table[i])),
-                                                            static_cast<GifByteType>(qGreen(table[i])),
-                                                            static_cast<GifByteType>(qBlue(table[i]))};
+        colours[static_cast<std::size_t>(i)] =
+            GifColorType{static_cast<GifByteType>(qRed(table[i])), static_cast<GifByteType>(qGreen(table[i])),
+                         static_cast<GifByteType>(qBlue(table[i]))};
     }
 
     // Opened here rather than by giflib, which would make the file private (0600).
@@ -55,8 +56,7 @@ bool WriteGif(const QImage& indexed, const QString& path, QString* error) {
         return false;
     }
     ColorMapObject* map = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
-    bool written = map != nullptr &&
-                   EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
+    bool written = map != nullptr && EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
                    EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
     std::vector<GifPixelType> line(static_cast<std::size_t>(indexed.width()));
     for (int y = 0; written && y < indexed.height(); ++y) {

@@ -25,7 +25,8 @@ std::optional<Arguments> Parse(const QStringList& arguments) {
     Arguments parsed;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--only") && i + 1 < arguments.size()) {
-            for (const QString& name : arguments[++i].split(QLatin1Char(','), Qt::SkipEmptyParts)) parsed.only.insert(name);
+            for (const QString& name : arguments[++i].split(QLatin1Char(','), Qt::SkipEmptyParts))
+                parsed.only.insert(name);
         } else if (parsed.outputDir.isEmpty() && !arguments[i].startsWith(QLatin1String("--"))) {
             parsed.outputDir = arguments[i];
         } else {
@@ -52,7 +53,8 @@ int main(int argc, char* argv[]) {
     for (const pictures::AssetDefinition& asset : pictures::AssetCatalog())
         unknown.remove(QString::fromLatin1(asset.file.data(), static_cast<qsizetype>(asset.file.size())));
     if (!unknown.isEmpty()) {
-        Complain(QStringLiteral("no such picture: %1").arg(QStringList(unknown.begin(), unknown.end()).join(QLatin1String(", "))));
+        Complain(QStringLiteral("no such picture: %1")
+                     .arg(QStringList(unknown.begin(), unknown.end()).join(QLatin1String(", "))));
         return 2;
     }
     const QDir outputDir(arguments->outputDir);

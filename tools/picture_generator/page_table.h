@@ -19,8 +19,8 @@ struct PageRow {
 
 struct PageTable {
     std::string title;
-    std::string note;       // one line under the title
-    bool sample = false;    // the note warns that the rows are invented
+    std::string note;     // one line under the title
+    bool sample = false;  // the note warns that the rows are invented
     std::vector<PageColumn> columns;
     std::vector<PageRow> rows;
 };

@@ -56,8 +56,9 @@ std::optional<PictureFonts> PictureFonts::Load(QString* error) {
         const int id = path.isEmpty() ? -1 : QFontDatabase::addApplicationFont(path);
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
-            *error = QStringLiteral("cannot load the font file %1 from %2 (Liberation Sans: Debian "
-                                    "package fonts-liberation2; or set PICTURE_FONT_DIR)")
+            *error = QStringLiteral(
+                         "cannot load the font file %1 from %2 (Liberation Sans: Debian "
+                         "package fonts-liberation2; or set PICTURE_FONT_DIR)")
                          .arg(name, folders.join(QStringLiteral(", ")));
             return std::nullopt;
         }

@@ -15,23 +15,21 @@ namespace {
 
 // Sample tables get as many rows as fill the picture.
 PageTable SampleTable(const AssetDefinition& asset, int rows) {
-    return asset.content == Content::Mpls
-               ? MplsTable(asset.title, asset.names, asset.seed, rows)
-               : OfficersTable(asset.title, asset.names, asset.phone, asset.seed, rows);
+    return asset.content == Content::Mpls ? MplsTable(asset.title, asset.names, asset.seed, rows)
+                                          : OfficersTable(asset.title, asset.names, asset.phone, asset.seed, rows);
 }
 
 QList<QRgb> PaletteOf(const AssetDefinition& asset) {
     switch (asset.content) {
-        case Content::TitleBanner: {
-            constexpr QRgb bases[] = {colours::kSteel, colours::kSky, colours::kWhite};
-            return BlendPalette(bases, 30);
-        }
-        case Content::NetworkBanner: {
-            constexpr QRgb bases[] = {colours::kNavy, colours::kSky, colours::kWhite};
-            return BlendPalette(bases, 30);
-        }
-        default:
-            return BlendPalette(colours::kTableColours, 6);
+    case Content::TitleBanner: {
+        constexpr QRgb bases[] = {colours::kSteel, colours::kSky, colours::kWhite};
+        return BlendPalette(bases, 30);
+    }
+    case Content::NetworkBanner: {
+        constexpr QRgb bases[] = {colours::kNavy, colours::kSky, colours::kWhite};
+        return BlendPalette(bases, 30);
+    }
+    default: return BlendPalette(colours::kTableColours, 6);
     }
 }
 
@@ -40,12 +38,12 @@ QList<QRgb> PaletteOf(const AssetDefinition& asset) {
 std::optional<QImage> Render(const AssetDefinition& asset, const PictureFonts& fonts, QString* error) {
     const QSize size(asset.width, asset.height);
     switch (asset.content) {
-        case Content::TitleBanner: return TitleBanner(size, fonts);
-        case Content::NetworkBanner: return NetworkBanner(size, fonts);
-        case Content::ShelfBanner: return ShelfBanner(size, fonts);
-        case Content::Directory:
-        case Content::Officers:
-        case Content::Mpls: break;
+    case Content::TitleBanner: return TitleBanner(size, fonts);
+    case Content::NetworkBanner: return NetworkBanner(size, fonts);
+    case Content::ShelfBanner: return ShelfBanner(size, fonts);
+    case Content::Directory:
+    case Content::Officers:
+    case Content::Mpls: break;
     }
     const TablePainter painter(fonts);
     const TableLayout layout{asset.shownWidth, asset.topMargin};
@@ -58,10 +56,10 @@ std::optional<QImage> Render(const AssetDefinition& asset, const PictureFonts& f
 
 bool WriteAsset(const AssetDefinition& asset, const QImage& picture, const QString& path, QString* error) {
     switch (asset.format) {
-        case FileFormat::Bmp24: return WriteBmp24(picture, path, error);
-        case FileFormat::Bmp8: return WriteBmp8(ToIndexed(picture, PaletteOf(asset)), path, error);
-        case FileFormat::Gif: return WriteGif(ToIndexed(picture, PaletteOf(asset)), path, error);
-        case FileFormat::Jpeg: return WriteJpeg(picture, path, error);
+    case FileFormat::Bmp24: return WriteBmp24(picture, path, error);
+    case FileFormat::Bmp8: return WriteBmp8(ToIndexed(picture, PaletteOf(asset)), path, error);
+    case FileFormat::Gif: return WriteGif(ToIndexed(picture, PaletteOf(asset)), path, error);
+    case FileFormat::Jpeg: return WriteJpeg(picture, path, error);
     }
     return false;
 }

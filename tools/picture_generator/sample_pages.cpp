@@ -13,43 +13,42 @@ namespace {
 // Words by initial letter; index 0 is 'A'. Plain given names and plain
 // nature words, so that nobody reads a row as a real entry.
 constexpr std::array<std::array<std::string_view, 4>, 26> kGivenNames{{
-    {"Abel", "Adira", "Akash", "Alma"},     {"Bala", "Bela", "Bharat", "Bina"},
+    {"Abel", "Adira", "Akash", "Alma"},       {"Bala", "Bela", "Bharat", "Bina"},
     {"Celine", "Chandra", "Chitra", "Cyril"}, {"Deepa", "Devan", "Dinesh", "Dora"},
-    {"Elan", "Emil", "Esha", "Ezra"},       {"Faisal", "Farah", "Felix", "Fiona"},
-    {"Ganesh", "Gita", "Gopal", "Greta"},   {"Hari", "Hema", "Hilda", "Hugo"},
-    {"Indra", "Ira", "Isha", "Ivan"},       {"Jaya", "Jeeva", "Joel", "Jomon"},
-    {"Kala", "Karl", "Kavya", "Kiran"},     {"Lata", "Lenin", "Lila", "Lokesh"},
-    {"Mala", "Manoj", "Mira", "Mohan"},     {"Naveen", "Nikhil", "Nila", "Nora"},
-    {"Olga", "Omar", "Oviya", "Owen"},      {"Padma", "Paul", "Prakash", "Priya"},
-    {"Qadir", "Qamar", "Quinn", "Quentin"}, {"Rajan", "Ravi", "Rekha", "Rosa"},
-    {"Sara", "Selvi", "Sunil", "Suresh"},   {"Tamil", "Tara", "Theo", "Tulsi"},
-    {"Uday", "Uma", "Ursula", "Usha"},      {"Vani", "Vera", "Vijay", "Vinod"},
-    {"Wasim", "Wendy", "Wilma", "Wren"},    {"Xavier", "Xena", "Xiomara", "Xylon"},
-    {"Yamuna", "Yash", "Yusuf", "Yvette"},  {"Zara", "Zeno", "Zoya", "Zubin"},
+    {"Elan", "Emil", "Esha", "Ezra"},         {"Faisal", "Farah", "Felix", "Fiona"},
+    {"Ganesh", "Gita", "Gopal", "Greta"},     {"Hari", "Hema", "Hilda", "Hugo"},
+    {"Indra", "Ira", "Isha", "Ivan"},         {"Jaya", "Jeeva", "Joel", "Jomon"},
+    {"Kala", "Karl", "Kavya", "Kiran"},       {"Lata", "Lenin", "Lila", "Lokesh"},
+    {"Mala", "Manoj", "Mira", "Mohan"},       {"Naveen", "Nikhil", "Nila", "Nora"},
+    {"Olga", "Omar", "Oviya", "Owen"},        {"Padma", "Paul", "Prakash", "Priya"},
+    {"Qadir", "Qamar", "Quinn", "Quentin"},   {"Rajan", "Ravi", "Rekha", "Rosa"},
+    {"Sara", "Selvi", "Sunil", "Suresh"},     {"Tamil", "Tara", "Theo", "Tulsi"},
+    {"Uday", "Uma", "Ursula", "Usha"},        {"Vani", "Vera", "Vijay", "Vinod"},
+    {"Wasim", "Wendy", "Wilma", "Wren"},      {"Xavier", "Xena", "Xiomara", "Xylon"},
+    {"Yamuna", "Yash", "Yusuf", "Yvette"},    {"Zara", "Zeno", "Zoya", "Zubin"},
 }};
 
 constexpr std::array<std::array<std::string_view, 4>, 26> kNodeWords{{
-    {"ALDER", "AMBER", "ASPEN", "ACACIA"},   {"BANYAN", "BASALT", "BIRCH", "BAMBOO"},
-    {"CEDAR", "COBALT", "CORAL", "CYPRESS"}, {"DAHLIA", "DUNE", "DEWDROP", "DRIFTWOOD"},
-    {"EASTFIELD", "ELM", "EMBER", "EBONY"},  {"FERN", "FIR", "FLINT", "FOXGLOVE"},
-    {"GINGER", "GRANITE", "GROVE", "GARNET"}, {"HARBOUR", "HAZEL", "HOLLY", "HERON"},
-    {"INDIGO", "IRIS", "IVY", "IRONWOOD"},   {"JADE", "JASMINE", "JUNIPER", "JETTY"},
-    {"KELP", "KESTREL", "KITE", "KNOLL"},    {"LARCH", "LAUREL", "LILAC", "LOTUS"},
-    {"MAPLE", "MARBLE", "MEADOW", "MYRTLE"}, {"NEEM", "NORTHGATE", "NUTMEG", "NECTAR"},
-    {"OAK", "OLIVE", "ONYX", "ORCHID"},      {"PEBBLE", "PINE", "POPLAR", "PRAIRIE"},
-    {"QUARTZ", "QUAY", "QUILL", "QUINCE"},   {"REED", "RIVERSIDE", "ROWAN", "RUBY"},
-    {"SAGE", "SANDAL", "SLATE", "SPRUCE"},   {"TAMARIND", "TEAK", "THISTLE", "TOPAZ"},
+    {"ALDER", "AMBER", "ASPEN", "ACACIA"},      {"BANYAN", "BASALT", "BIRCH", "BAMBOO"},
+    {"CEDAR", "COBALT", "CORAL", "CYPRESS"},    {"DAHLIA", "DUNE", "DEWDROP", "DRIFTWOOD"},
+    {"EASTFIELD", "ELM", "EMBER", "EBONY"},     {"FERN", "FIR", "FLINT", "FOXGLOVE"},
+    {"GINGER", "GRANITE", "GROVE", "GARNET"},   {"HARBOUR", "HAZEL", "HOLLY", "HERON"},
+    {"INDIGO", "IRIS", "IVY", "IRONWOOD"},      {"JADE", "JASMINE", "JUNIPER", "JETTY"},
+    {"KELP", "KESTREL", "KITE", "KNOLL"},       {"LARCH", "LAUREL", "LILAC", "LOTUS"},
+    {"MAPLE", "MARBLE", "MEADOW", "MYRTLE"},    {"NEEM", "NORTHGATE", "NUTMEG", "NECTAR"},
+    {"OAK", "OLIVE", "ONYX", "ORCHID"},         {"PEBBLE", "PINE", "POPLAR", "PRAIRIE"},
+    {"QUARTZ", "QUAY", "QUILL", "QUINCE"},      {"REED", "RIVERSIDE", "ROWAN", "RUBY"},
+    {"SAGE", "SANDAL", "SLATE", "SPRUCE"},      {"TAMARIND", "TEAK", "THISTLE", "TOPAZ"},
     {"UMBER", "UPLAND", "UNDERHILL", "UTOPIA"}, {"VALLEY", "VETIVER", "VIOLET", "VISTA"},
-    {"WALNUT", "WILLOW", "WHARF", "WREN"},   {"XENON", "XERIC", "XYLEM", "XYST"},
-    {"YARROW", "YEW", "YONDER", "YUCCA"},    {"ZENITH", "ZEPHYR", "ZINC", "ZINNIA"},
+    {"WALNUT", "WILLOW", "WHARF", "WREN"},      {"XENON", "XERIC", "XYLEM", "XYST"},
+    {"YARROW", "YEW", "YONDER", "YUCCA"},       {"ZENITH", "ZEPHYR", "ZINC", "ZINNIA"},
 }};
 
 constexpr std::string_view kInitials = "ABDGKLMNPRSTV";
-constexpr std::array<std::string_view, 8> kDesignations{
-    "SDE", "JTO", "AGM", "DGM", "SDE (NOC)", "JTO (BB)", "AE", "SDE (TX)"};
-constexpr std::array<std::string_view, 8> kOffices{
-    "Central Exch", "North Exch", "East Exch", "South Exch",
-    "Broadband NOC", "Transmission", "Planning", "Customer Care"};
+constexpr std::array<std::string_view, 8> kDesignations{"SDE",       "JTO",      "AGM", "DGM",
+                                                        "SDE (NOC)", "JTO (BB)", "AE",  "SDE (TX)"};
+constexpr std::array<std::string_view, 8> kOffices{"Central Exch",  "North Exch",   "East Exch", "South Exch",
+                                                   "Broadband NOC", "Transmission", "Planning",  "Customer Care"};
 constexpr std::array<std::string_view, 4> kRoles{"PE", "P", "AGG", "CE"};
 
 // A small linear congruential generator of our own, so that the numbers are
@@ -106,13 +105,15 @@ void NumberRows(std::vector<PageRow>& rows) {
 
 }  // namespace
 
-PageTable OfficersTable(std::string_view title, NameRange range, PhoneKind phone,
-                        unsigned seed, int rowCount) {
+PageTable OfficersTable(std::string_view title, NameRange range, PhoneKind phone, unsigned seed, int rowCount) {
     PageTable table;
     table.title = std::string(title);
     table.note = std::string(kOfficersNote);
     table.sample = true;
-    table.columns = {{"No."}, {"NAME", true}, {"DESIGNATION"}, {"OFFICE", true},
+    table.columns = {{"No."},
+                     {"NAME", true},
+                     {"DESIGNATION"},
+                     {"OFFICE", true},
                      {phone == PhoneKind::Mobile ? "MOBILE" : "LANDLINE"}};
 
     Sequence numbers(seed);
@@ -121,17 +122,15 @@ PageTable OfficersTable(std::string_view title, NameRange range, PhoneKind phone
         const std::size_t pick = static_cast<std::size_t>(slot.occurrence) % names.size();
         const std::size_t round = static_cast<std::size_t>(slot.occurrence) / names.size();
         // Five steps a round keep the initials of one name apart for 13 rounds.
-        const char initial = kInitials[(round * 5 + pick * 3 + static_cast<std::size_t>(slot.letter) + seed) % kInitials.size()];
+        const char initial =
+            kInitials[(round * 5 + pick * 3 + static_cast<std::size_t>(slot.letter) + seed) % kInitials.size()];
         std::string name = std::string(names[pick]) + ' ' + initial + '.';
 
         // Leading zeros make both forms undiallable on purpose.
-        std::string number = phone == PhoneKind::Mobile
-                                 ? "00000-" + Digits(numbers.Next(100000), 5)
-                                 : "0000-2" + Digits(numbers.Next(100000), 5);
-        table.rows.push_back({{"", std::move(name),
-                               std::string(kDesignations[numbers.Next(kDesignations.size())]),
-                               std::string(kOffices[numbers.Next(kOffices.size())]),
-                               std::move(number)}});
+        std::string number = phone == PhoneKind::Mobile ? "00000-" + Digits(numbers.Next(100000), 5)
+                                                        : "0000-2" + Digits(numbers.Next(100000), 5);
+        table.rows.push_back({{"", std::move(name), std::string(kDesignations[numbers.Next(kDesignations.size())]),
+                               std::string(kOffices[numbers.Next(kOffices.size())]), std::move(number)}});
     }
     std::stable_sort(table.rows.begin(), table.rows.end(),
                      [](const PageRow& a, const PageRow& b) { return a.cells[1] < b.cells[1]; });
@@ -144,8 +143,7 @@ PageTable MplsTable(std::string_view title, NameRange range, unsigned seed, int 
     table.title = std::string(title);
     table.note = std::string(kMplsNote);
     table.sample = true;
-    table.columns = {{"No."},       {"NODE", true}, {"ROLE"},           {"LOOPBACK"},
-                     {"MGMT ADDRESS"}, {"UPLINK"}, {"SITE", true}};
+    table.columns = {{"No."}, {"NODE", true}, {"ROLE"}, {"LOOPBACK"}, {"MGMT ADDRESS"}, {"UPLINK"}, {"SITE", true}};
 
     Sequence numbers(seed);
     for (const LetterSlot slot : SpreadOverLetters(range, rowCount)) {
@@ -153,7 +151,8 @@ PageTable MplsTable(std::string_view title, NameRange range, unsigned seed, int 
         const std::size_t pick = static_cast<std::size_t>(slot.occurrence) % words.size();
         const int unit = slot.occurrence / static_cast<int>(words.size()) + 1;
         const std::string_view role = kRoles[numbers.Next(kRoles.size())];
-        std::string node = std::string(words[pick]) + '-' + std::string(role) + '-' + Digits(static_cast<std::uint32_t>(unit), 2);
+        std::string node =
+            std::string(words[pick]) + '-' + std::string(role) + '-' + Digits(static_cast<std::uint32_t>(unit), 2);
 
         std::string site(words[pick].substr(0, 1));
         for (const char c : words[pick].substr(1)) site += static_cast<char>(c - 'A' + 'a');
@@ -163,11 +162,8 @@ PageTable MplsTable(std::string_view title, NameRange range, unsigned seed, int 
         const int host = static_cast<int>(numbers.Next(254)) + 1;
         const int mgmt = static_cast<int>(numbers.Next(254)) + 1;
         const int link = static_cast<int>(numbers.Next(63)) * 4 + 1;
-        table.rows.push_back({{"", std::move(node), std::string(role),
-                               "192.0.2." + Decimal(host) + "/32",
-                               "198.51.100." + Decimal(mgmt),
-                               "203.0.113." + Decimal(link) + "/30",
-                               std::move(site)}});
+        table.rows.push_back({{"", std::move(node), std::string(role), "192.0.2." + Decimal(host) + "/32",
+                               "198.51.100." + Decimal(mgmt), "203.0.113." + Decimal(link) + "/30", std::move(site)}});
     }
     std::stable_sort(table.rows.begin(), table.rows.end(),
                      [](const PageRow& a, const PageRow& b) { return a.cells[1] < b.cells[1]; });

@@ -18,8 +18,7 @@ struct NameRange {
 };
 
 // `seed` varies the numbers between pages; `rowCount` rows, sorted by name.
-PageTable OfficersTable(std::string_view title, NameRange range, PhoneKind phone,
-                        unsigned seed, int rowCount);
+PageTable OfficersTable(std::string_view title, NameRange range, PhoneKind phone, unsigned seed, int rowCount);
 
 PageTable MplsTable(std::string_view title, NameRange range, unsigned seed, int rowCount);
 

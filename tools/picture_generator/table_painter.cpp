@@ -14,14 +14,12 @@ constexpr int kMargin = 14;
 constexpr int kTitlePixels = 21;
 constexpr int kNotePixels = 12;
 constexpr int kCellPadding = 6;
-constexpr int kRowHeight = 20;      // one line of 13 px type
-constexpr int kSmallestRow = 15;    // below this the rows are no longer legible
+constexpr int kRowHeight = 20;    // one line of 13 px type
+constexpr int kSmallestRow = 15;  // below this the rows are no longer legible
 constexpr int kLargestBody = 13;
 constexpr int kSmallestBody = 10;
 
-QStringList LinesOf(const std::string& cell) {
-    return QString::fromStdString(cell).split(QLatin1Char('\n'));
-}
+QStringList LinesOf(const std::string& cell) { return QString::fromStdString(cell).split(QLatin1Char('\n')); }
 
 int LineCount(const PageRow& row) {
     qsizetype lines = 1;
@@ -42,7 +40,8 @@ std::vector<int> NaturalWidths(const PageTable& table, const QFont& header, cons
         int width = headerMetrics.horizontalAdvance(QString::fromStdString(table.columns[c].header));
         for (const PageRow& row : table.rows) {
             if (c >= row.cells.size()) continue;
-            for (const QString& line : LinesOf(row.cells[c])) width = std::max(width, bodyMetrics.horizontalAdvance(line));
+            for (const QString& line : LinesOf(row.cells[c]))
+                width = std::max(width, bodyMetrics.horizontalAdvance(line));
         }
         widths.push_back(width + 2 * kCellPadding);
     }
@@ -91,7 +90,10 @@ std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, co
     const int bodyRoom = size.height() - kMargin / 2 - (headerTop + kRowHeight + 2);
     const int rowHeight = lines == 0 ? kRowHeight : std::min(kRowHeight, bodyRoom / lines);
     if (rowHeight < kSmallestRow) {
-        *error = QStringLiteral("%1: %2 lines do not fit in %3 px").arg(QString::fromStdString(table.title)).arg(lines).arg(bodyRoom);
+        *error = QStringLiteral("%1: %2 lines do not fit in %3 px")
+                     .arg(QString::fromStdString(table.title))
+                     .arg(lines)
+                     .arg(bodyRoom);
         return std::nullopt;
     }
 
@@ -105,7 +107,9 @@ std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, co
         if (total <= tableWidth) break;
         if (bodyPixels == kSmallestBody) {
             *error = QStringLiteral("%1: the columns need %2 px, %3 px available")
-                         .arg(QString::fromStdString(table.title)).arg(total).arg(tableWidth);
+                         .arg(QString::fromStdString(table.title))
+                         .arg(total)
+                         .arg(tableWidth);
             return std::nullopt;
         }
     }
@@ -129,8 +133,8 @@ std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, co
     painter.setFont(fonts_.Bold(kNotePixels));
     painter.setPen(table.sample ? colours::kWarning : colours::kNote);
     const int noteTop = titleTop + QFontMetrics(titleFont).height() + 4;
-    painter.drawText(QRect(kMargin, noteTop, tableWidth, headerTop - noteTop), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QString::fromStdString(table.note));
+    painter.drawText(QRect(kMargin, noteTop, tableWidth, headerTop - noteTop),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(table.note));
 
     // Header row.
     const int left = kMargin;
@@ -161,7 +165,8 @@ std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, co
             const QStringList cellLines = LinesOf(row.cells[c]);
             for (qsizetype l = 0; l < cellLines.size(); ++l) {
                 const Qt::Alignment align = (c == 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-                painter.drawText(QRect(x + kCellPadding, y + static_cast<int>(l) * rowHeight, widths[c] - 2 * kCellPadding, rowHeight),
+                painter.drawText(QRect(x + kCellPadding, y + static_cast<int>(l) * rowHeight,
+                                       widths[c] - 2 * kCellPadding, rowHeight),
                                  align, cellLines[l]);
             }
             x += widths[c];

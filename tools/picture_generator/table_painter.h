@@ -25,8 +25,7 @@ public:
     int RowCapacity(const PageTable& table, QSize size, const TableLayout& layout) const;
 
     // nullopt (and `error`) when the rows do not fit in legible type.
-    std::optional<QImage> Paint(const PageTable& table, QSize size, const TableLayout& layout,
-                                QString* error) const;
+    std::optional<QImage> Paint(const PageTable& table, QSize size, const TableLayout& layout, QString* error) const;
 
 private:
     int HeaderTop(const PageTable& table, QSize size, const TableLayout& layout) const;
