@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // The baseline the programs' start-up and memory are measured against: a
 // plain Qt program that builds a window with the same controls and pictures
 // as orvane's (default) or tandrel's (--tandrel) main window, by hand, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // Asks the window manager to close the given windows, as the title bar's
 // close button does (_NET_CLOSE_WINDOW), so that the program closes them its
 // ordinary way.   close_windows WINDOW_ID...

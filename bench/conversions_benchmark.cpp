@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // LeadingNumber and NumberText against std::from_chars and std::to_chars on
 // the same values, run interleaved in one process so that a busy machine
 // slows both sides alike. Prints the medians and their ratios as table rows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // Opening orvane's reference pages, measured in-process on the real code:
 // from the reference button's click to the page's first paint reaching the
 // screen, against, in the same run, decoding the page's picture with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // Measures a program's start-up from outside: from just before it is
 // started to its main window mapped and painted, that is, to the moment the
 // given pixels of the window show the given colours. Then, optionally after

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // Numeric conversions between doubles and the 16- and 32-bit integers.
 #include "conversions.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // Reading box text as numbers: LeadingNumber, StrictNumber, Int16FromText.
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // Writing numbers as box text: NumberText and Int16Text, independent of the locale.
 #include <cfloat>
 #include <charconv>

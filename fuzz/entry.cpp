@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer entry of one target, chosen by FUZZ_TARGET_NAME at build time.
 #include <cstddef>
 #include <cstdint>

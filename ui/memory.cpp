@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/memory.h"
 
 #include <cstdlib>  // defines __GLIBC__ on glibc systems

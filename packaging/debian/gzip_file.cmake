@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vlan-tools developers
+# SPDX-License-Identifier: MIT
+
 # Compresses INPUT into OUTPUT as Debian asks for changelogs and manual
 # pages: gzip at the highest level, without the name or time (gzip -9n).
 execute_process(COMMAND "${GZIP}" -9 -n -c "${INPUT}"

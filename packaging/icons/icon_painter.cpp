@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // Writes each program's icon as <name>.svg and <name>-<size>.png for the
 // usual sizes into the folder given as the only argument. Run by the build;
 // the same shapes give the same files on every run.

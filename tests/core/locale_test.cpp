@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // Texts and readings must not change with the process locale, even one whose
 // decimal separator is a comma.
 #include <gtest/gtest.h>

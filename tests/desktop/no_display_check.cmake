@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vlan-tools developers
+# SPDX-License-Identifier: MIT
+
 # Starts PROGRAM where no window system can be reached and expects it to say
 # so in one line on stderr and to exit with a non-zero status of its own (not
 # a crash or an abort). Run as: cmake -DPROGRAM=... -P no_display_check.cmake

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vlan-tools developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from a built tree and checks what it holds and
 # says about itself; lintian, when installed, must find no error.
 #   cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DWORK=... -DVERSION=1.0.0

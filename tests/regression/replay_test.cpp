@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // Every file of fuzz/corpus/<target>/ and fuzz/regressions/<target>/ run
 // through its fuzz target's checks: a seed or an input that once failed must
 // keep passing in the ordinary build.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // How an operation of the core ended, for tests that compare endings in tables.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // The committed picture files in orvane/assets/ have exactly the agreed
 // format, size and depth, read from their own header bytes.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // The DSLAM pages show exactly the rows of tandrel's directory table.
 #include <gtest/gtest.h>
 

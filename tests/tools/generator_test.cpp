@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // Runs the picture generator itself: the same bytes on every run, every file
 // in its agreed format, and --only for a quick subset.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // The invented officers' and MPLS tables: plainly marked, names in the page's
 // letter range and in order, numbers undiallable, addresses only from the
 // documentation ranges, and the same rows every time.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
 // picture_generator <output-dir> [--only file,file,...]
 //
 // Writes every picture file of orvane into <output-dir>, the same bytes on
