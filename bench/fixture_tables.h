@@ -3,7 +3,8 @@
 
 #pragma once
 
-// The two windows of the baseline fixture, written out by hand: the same
+// The two windows of the baseline fixture, written out by hand on purpose:
+// the baseline must not run the programs' own builder or tables. The same
 // number and kinds of controls as orvane's and tandrel's main windows, at
 // their pixel rectangles, with their background colours (0x00BBGGRR, 0 for
 // the toolkit's default) and pictures. Controls inside a frame are placed
