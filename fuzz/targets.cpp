@@ -12,6 +12,7 @@
 
 #include "core/fields.h"
 #include "fuzz/checks.h"
+#include "fuzz/record_checks.h"
 
 namespace fuzz {
 
@@ -91,13 +92,16 @@ void CalculatorsTarget(std::string_view bytes) {
     }
 }
 
+void RecordsTarget(std::string_view bytes) { CheckRecords(bytes); }
+
 std::span<const Target> Targets() {
-    static constexpr std::array<Target, 5> kTargets = {{
+    static constexpr std::array<Target, 6> kTargets = {{
         {"leading_number", LeadingNumberTarget},
         {"strict_number", StrictNumberTarget},
         {"int16_from_text", Int16FromTextTarget},
         {"number_text", NumberTextTarget},
         {"calculators", CalculatorsTarget},
+        {"records", RecordsTarget},
     }};
     return kTargets;
 }

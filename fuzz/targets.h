@@ -35,6 +35,9 @@ void NumberTextTarget(std::string_view bytes);
 // = KeypadEquals, C KeypadClear, N KeypadNegate; other characters are skipped.
 void CalculatorsTarget(std::string_view bytes);
 
+// The bytes as vlan-slot's input: lines, and CSV with each delimiter.
+void RecordsTarget(std::string_view bytes);
+
 // Every target by the name of its fuzzer and corpus folder.
 std::span<const Target> Targets();
 const Target* FindTarget(std::string_view name);

@@ -57,18 +57,20 @@ field(Architecture "^${architecture}$")
 field(Section "^net$")
 field(Priority "^optional$")
 field(Maintainer "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$")
-field(Description "^VLAN to DSLAM card slot and port calculators\n .*orvane.*tandrel")
+field(Description "^VLAN to DSLAM card slot and port calculators\n .*orvane.*tandrel.*vlan-slot")
 # Run-time dependencies found by dpkg-shlibdeps, plus the windows' font.
 field(Depends "libc6 \\(>= [^)]+\\)")
 field(Depends "libqt6widgets6 \\(>= [^)]+\\)")
 field(Depends "libqt6gui6")
 field(Depends "fonts-liberation2")
 
-# Contents: everything below /usr, both programs and nothing else in bin.
+# Contents: everything below /usr, the three programs and nothing else in bin.
 run(listing dpkg-deb -c "${deb}")
 string(REGEX MATCHALL "\\./[^\n]*" paths "${listing}")
 set(expected
-  ./usr/bin/orvane ./usr/bin/tandrel
+  ./usr/bin/orvane ./usr/bin/tandrel ./usr/bin/vlan-slot
+  ./usr/share/bash-completion/completions/vlan-slot
+  ./usr/share/man/man1/vlan-slot.1.gz
   ./usr/share/applications/orvane.desktop ./usr/share/applications/tandrel.desktop
   ./usr/share/doc/${package}/copyright ./usr/share/doc/${package}/changelog.Debian.gz
   ./usr/share/man/man1/orvane.1.gz ./usr/share/man/man1/tandrel.1.gz
@@ -96,7 +98,7 @@ expect("listing MATCHES \"-rwxr-xr-x root/root [^\n]* \\\\./usr/bin/orvane\""
 set(root "${WORK}/root")
 run(ignored dpkg-deb -x "${deb}" "${root}")
 # gzip -9n: no name and no time in the header, best compression flag.
-foreach(gz usr/share/doc/${package}/changelog.Debian.gz usr/share/man/man1/orvane.1.gz)
+foreach(gz usr/share/doc/${package}/changelog.Debian.gz usr/share/man/man1/orvane.1.gz usr/share/man/man1/vlan-slot.1.gz)
   file(READ "${root}/${gz}" header LIMIT 10 HEX)
   expect("header MATCHES \"^1f8b08000000000002\""
          "${gz} is not compressed with gzip -9n: ${header}")
@@ -121,7 +123,7 @@ expect("first MATCHES \"^${package} \\\\(${full_version}\\\\) \""
        "the changelog's latest entry is not for ${full_version}: ${first}")
 find_program(FILE_PROGRAM file)
 if(FILE_PROGRAM)
-  foreach(program orvane tandrel)
+  foreach(program orvane tandrel vlan-slot)
     run(kind "${FILE_PROGRAM}" -b "${root}/usr/bin/${program}")
     expect("kind MATCHES \"ELF\" AND kind MATCHES \", stripped\"" "${program}: ${kind}")
   endforeach()

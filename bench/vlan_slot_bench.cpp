@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+// vlan-slot as a whole process against what a user would pick instead: one
+// million random VLANs through `vlan-slot 48` to CSV, against the mawk
+// one-liner and the Python script that compute the same slot and port
+// approximately; peak memory at ten million records against ten thousand;
+// and find over the whole range. The sides alternate, run after run. Needs
+// mawk, python3 and GNU time (/usr/bin/time).
+//
+//   vlan_slot_bench PROGRAM PYTHON_SCRIPT [--runs N]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/report.h"
+
+extern char** environ;
+
+namespace {
+
+// Runs the command with standard input from a file and output to /dev/null;
+// its wall time in milliseconds.
+double Run(const std::vector<std::string>& command, const std::string& input) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> words = command;
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = -1;
+    if (::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "vlan_slot_bench: cannot start %s\n", argv[0]);
+        std::exit(2);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
+        std::fprintf(stderr, "vlan_slot_bench: %s failed\n", argv[0]);
+        std::exit(2);
+    }
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// The command's peak resident memory in KiB. A process started from this one
+// would inherit this one's high-water mark, so GNU time starts it: time
+// itself is small, and reports its child's own peak.
+double PeakKib(const std::vector<std::string>& command, const std::string& input, const std::string& folder) {
+    const std::string report = folder + "/peak";
+    std::vector<std::string> timed = {"/usr/bin/time", "--format=%M", "--output=" + report};
+    timed.insert(timed.end(), command.begin(), command.end());
+    Run(timed, input);
+    std::ifstream in(report);
+    double kib = 0;
+    in >> kib;
+    return kib;
+}
+
+// count random VLANs from 128 to 4094, one a line, the same on every run.
+std::string WriteVlans(const std::string& folder, std::size_t count) {
+    const std::string path = folder + "/vlans-" + std::to_string(count) + ".txt";
+    std::ofstream out(path);
+    std::mt19937 engine(20261212);
+    std::uniform_int_distribution<int> vlan(128, 4094);
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += std::to_string(vlan(engine));
+        text += '\n';
+        if (text.size() > (1 << 20)) {
+            out << text;
+            text.clear();
+        }
+    }
+    out << text;
+    return path;
+}
+
+double Median(std::vector<double> samples) { return bench::Summarise(std::move(samples)).median; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: vlan_slot_bench PROGRAM PYTHON_SCRIPT [--runs N]\n");
+        return 2;
+    }
+    const std::string program = argv[1];
+    const std::string script = argv[2];
+    int runs = 10;
+    if (argc >= 5 && std::string(argv[3]) == "--runs") runs = std::atoi(argv[4]);
+
+    char folderTemplate[] = "/tmp/vlan-slot-bench-XXXXXX";
+    const std::string folder = ::mkdtemp(folderTemplate);
+    const std::string million = WriteVlans(folder, 1'000'000);
+
+    const std::vector<std::string> vlanSlot = {program, "48"};
+    const std::vector<std::string> mawk = {
+        "mawk", "{o=$1-127; s=int(o/48)+1; p=o%48; if(p==0){s--;p=48} if(s==0)s=1; print $1\",\"o\",\"s\",\"p}"};
+    const std::vector<std::string> python = {"python3", script};
+
+    std::vector<double> tool, awk, py;
+    for (int run = 0; run < runs; ++run) {
+        // Each side in turn, starting from a different one each run.
+        for (int side = 0; side < 3; ++side) {
+            switch ((run + side) % 3) {
+            case 0: tool.push_back(Run(vlanSlot, million)); break;
+            case 1: awk.push_back(Run(mawk, million)); break;
+            case 2: py.push_back(Run(python, million)); break;
+            }
+        }
+    }
+    bench::PrintFigure("vlan-slot 48, 1M VLANs to CSV", "ms", bench::Summarise(tool));
+    bench::PrintFigure("mawk one-liner, 1M VLANs", "ms", bench::Summarise(awk));
+    bench::PrintFigure("Python script, 1M VLANs", "ms", bench::Summarise(py));
+    bool pass = bench::PrintRatio("vlan-slot 48 / mawk one-liner", Median(tool) / Median(awk), 0.75);
+    pass &= bench::PrintRatio("vlan-slot 48 / Python script", Median(tool) / Median(py), 0.75);
+
+    const std::string tenThousand = WriteVlans(folder, 10'000);
+    const std::string tenMillion = WriteVlans(folder, 10'000'000);
+    std::vector<double> small, large;
+    for (int run = 0; run < std::max(3, runs / 2); ++run) {
+        small.push_back(PeakKib(vlanSlot, tenThousand, folder) / 1024);
+        large.push_back(PeakKib(vlanSlot, tenMillion, folder) / 1024);
+    }
+    bench::PrintFigure("vlan-slot 48 peak RSS, 10k records", "MiB", bench::Summarise(small));
+    bench::PrintFigure("vlan-slot 48 peak RSS, 10M records", "MiB", bench::Summarise(large));
+    pass &= bench::PrintDifference("vlan-slot peak RSS, 10M - 10k records", Median(large) - Median(small), 1.0);
+
+    std::vector<double> find;
+    for (int run = 0; run < runs; ++run) {
+        find.push_back(Run({program, "find", "24", "--slot", "1", "--port", "1"}, "/dev/null"));
+    }
+    const bench::Summary findTime = bench::Summarise(find);
+    bench::PrintFigure("vlan-slot find 24, 1 to 4094, whole process", "ms", findTime);
+    pass &= bench::PrintRatio("vlan-slot find / 50 ms", findTime.median / 50, 1.0);
+
+    std::remove(million.c_str());
+    std::remove(tenThousand.c_str());
+    std::remove(tenMillion.c_str());
+    std::remove((folder + "/peak").c_str());
+    ::rmdir(folder.c_str());
+    return pass ? 0 : 1;
+}

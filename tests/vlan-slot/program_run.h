@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vlan_slot_test {
+
+// What one run of the real program printed and how it ended.
+struct ProgramRun {
+    std::string out;
+    std::string err;
+    int status = -1;  // the exit status; -1 when a signal ended it
+};
+
+// Runs vlan-slot with the arguments, the input on its standard input and
+// extra NAME=value settings in its environment.
+ProgramRun RunVlanSlot(const std::vector<std::string>& arguments, const std::string& input = {},
+                       const std::vector<std::string>& environment = {});
+
+// The program started with pipes on its standard input and output, to talk to
+// it a line at a time.
+class RunningProgram {
+public:
+    explicit RunningProgram(const std::vector<std::string>& arguments);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    void Send(const std::string& bytes);
+    // The next line it prints, without waiting longer than limit.
+    std::optional<std::string> ReadLine(std::chrono::milliseconds limit);
+    // Closes its input and waits for its exit status.
+    int Finish();
+
+private:
+    int pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::string pending_;
+};
+
+}  // namespace vlan_slot_test

@@ -1,0 +1,276 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+// What only the command-line program has: input and output formats, find,
+// exit statuses, options, streaming and locales, through the real program.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/vlan-slot/program_run.h"
+
+namespace {
+
+using vlan_slot_test::ProgramRun;
+using vlan_slot_test::RunVlanSlot;
+
+constexpr char kPort48Header[] = "input,port_number,slot,port,notice,fault\n";
+
+// A file of the test's own, removed when it goes.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& contents) {
+        char name[] = "/tmp/vlan-slot-test-XXXXXX";
+        const int descriptor = ::mkstemp(name);
+        path_ = name;
+        ::close(descriptor);
+        std::ofstream(path_, std::ios::binary) << contents;
+    }
+    ~TemporaryFile() { std::remove(path_.c_str()); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+TEST(Records, EachLineIsTheBoxTextWithOnlyItsLineEndingRemoved) {
+    const ProgramRun run = RunVlanSlot({"48"}, "128\r\n 176 \n\n175\r\r\n12abc");
+    EXPECT_EQ(run.out, std::string(kPort48Header) +
+                           "128,1,1,1,,\n"
+                           "\" 176 \",49,2,1,,\n"
+                           ",-127,-1,-31,,\n"         // an empty line is an empty box
+                           "\"175\r\",48,1,48,,\n"    // only one CR goes with the LF
+                           "12abc,-115,-1,-19,,\n");  // the last line needs no line feed
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(Records, InputLinesAreNeverTakenForOptions) {
+    const ProgramRun run = RunVlanSlot({"port"}, "--help\n-1\n");
+    EXPECT_EQ(run.out, std::string(kPort48Header) + "--help,--help,1,48,,\n-1,-1,1,-1,,\n");
+}
+
+TEST(Records, FilesAreReadInTurn) {
+    const TemporaryFile first("128\n129");
+    const TemporaryFile second("176\n");
+    const ProgramRun run = RunVlanSlot({"48", "--input", first.Path(), "--input=" + second.Path()});
+    EXPECT_EQ(run.out, std::string(kPort48Header) + "128,1,1,1,,\n129,2,1,2,,\n176,49,2,1,,\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(Records, ALongInputKeepsItsOrder) {
+    // Long enough to be worked on in many blocks at once.
+    std::string input;
+    std::string expected = kPort48Header;
+    for (int i = 0; i < 200000; ++i) {
+        const int vlan = 128 + (i * 7919) % 3967;
+        const int offset = vlan - 128;
+        input += std::to_string(vlan) + "\n";
+        expected += std::to_string(vlan) + "," + std::to_string(offset + 1) + "," + std::to_string(offset / 48 + 1) +
+                    "," + std::to_string(offset % 48 + 1) + ",,\n";
+    }
+    const ProgramRun run = RunVlanSlot({"48"}, input);
+    EXPECT_TRUE(run.out == expected) << "the rows differ from the closed form";
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(Csv, TextsWithBlanksCommasQuotesAndLineBreaksAreQuoted) {
+    const ProgramRun run = RunVlanSlot({"port", "--", "a b", "1,5", "say \"5\"", "tab\there", "two\nlines", "plain"});
+    EXPECT_EQ(run.out, std::string(kPort48Header) +
+                           "\"a b\",\"a b\",1,48,,\n"
+                           "\"1,5\",\"1,5\",1,1,,\n"
+                           "\"say \"\"5\"\"\",\"say \"\"5\"\"\",1,48,,\n"
+                           "\"tab\there\",\"tab\there\",1,48,,\n"
+                           "\"two\nlines\",\"two\nlines\",1,48,,\n"
+                           "plain,plain,1,48,,\n");
+}
+
+TEST(Csv, ColumnExtendsEachRecordWithTheResults) {
+    const std::string report =
+        "site,\"line, as typed\",vlan\r\n"
+        "Bahour,\"one \"\"quoted\"\" line\",176\r\n"
+        "\"Lawspet\nnorth\",x,511\r\n";
+    ProgramRun run = RunVlanSlot({"24", "--column", "3", "--header"}, report);
+    EXPECT_EQ(run.out,
+              "site,\"line, as typed\",vlan,offset,slot,port,notice,fault\n"
+              "Bahour,\"one \"\"quoted\"\" line\",176,49,3,1,,\n"
+              "\"Lawspet\nnorth\",x,511,384,1,1,\"Port Particulars falls in Second Frame\",\n");
+    EXPECT_EQ(run.status, 0);
+
+    run = RunVlanSlot({"48", "--column", "2"}, "a,128\nb,176\n");  // no header row to carry over
+    EXPECT_EQ(run.out, "a,128,1,1,1,,\nb,176,49,2,1,,\n");
+}
+
+TEST(Csv, DelimiterIsReadAndWritten) {
+    ProgramRun run = RunVlanSlot({"48", "--column", "1", "--delimiter", ";"}, "128;\"a;b\"\n");
+    EXPECT_EQ(run.out, "128;\"a;b\";1;1;1;;\n");
+    run = RunVlanSlot({"48", "--column", "2", "--delimiter", "tab"}, "x y\t176\n");
+    EXPECT_EQ(run.out, "\"x y\"\t176\t49\t2\t1\t\t\n");
+}
+
+TEST(Csv, DslamColumnKeepsTheDslamVlan) {
+    const ProgramRun run = RunVlanSlot({"dslam", "3900", "--column", "1", "--header"}, "inner\n559\n");
+    EXPECT_EQ(run.out, "inner,dslam_vlan,slot,port,notice,fault\n559,3900,11,0,,\n");
+}
+
+TEST(Formats, TsvEscapesWhatWouldBreakARow) {
+    const ProgramRun run = RunVlanSlot({"port", "--format", "tsv", "--", "a\tb", "c\\d"});
+    EXPECT_EQ(run.out,
+              "input\tport_number\tslot\tport\tnotice\tfault\n"
+              "a\\tb\ta\\tb\t1\t48\t\t\n"
+              "c\\\\d\tc\\\\d\t1\t48\t\t\n");
+}
+
+TEST(Formats, JsonIsOneArrayOfObjectsKeyedByColumn) {
+    ProgramRun run = RunVlanSlot({"24", "--format=json", "511", "say \"hi\"\n\x01\xff"});
+    EXPECT_EQ(run.out,
+              "[\n"
+              "{\"input\": \"511\", \"offset\": \"384\", \"slot\": \"1\", \"port\": \"1\", "
+              "\"notice\": \"Port Particulars falls in Second Frame\", \"fault\": \"\"},\n"
+              "{\"input\": \"say \\\"hi\\\"\\n\\u0001\xEF\xBF\xBD\", \"offset\": \"\", \"slot\": \"\", \"port\": \"\", "
+              "\"notice\": \"Please verify the input\", \"fault\": \"\"}\n"
+              "]\n");
+    run = RunVlanSlot({"48", "--format", "json"}, "");
+    EXPECT_EQ(run.out, "[]\n");
+}
+
+TEST(Formats, TableAlignsItsColumns) {
+    const ProgramRun run = RunVlanSlot({"48", "--format", "table", "128", "2147483774"});
+    EXPECT_EQ(run.out,
+              "input  port_number  slot  port  notice  fault\n"
+              "128    1            1     1\n"
+              "2147483774  2147483647   44739243  31\n");
+}
+
+TEST(Formats, NoHeaderDropsTheHeaderRow) {
+    EXPECT_EQ(RunVlanSlot({"48", "--no-header", "128"}).out, "128,1,1,1,,\n");
+    EXPECT_EQ(RunVlanSlot({"48", "--column", "1", "--header", "--no-header"}, "vlan\n128\n").out, "128,1,1,1,,\n");
+}
+
+TEST(Find, ListsEveryNumberThatShowsTheSlotAndPort) {
+    ProgramRun run = RunVlanSlot({"find", "24", "--slot", "1", "--port", "1"});
+    std::string expected = "input,offset,slot,port,notice,fault\n";
+    for (int vlan = 80; vlan <= 102; ++vlan)
+        expected += std::to_string(vlan) + "," + std::to_string(vlan - 127) + ",1,1,,\n";
+    expected +=
+        "127,0,1,1,,\n128,1,1,1,,\n"
+        "511,384,1,1,\"Port Particulars falls in Second Frame\",\n"
+        "512,385,1,1,\"Port Particulars falls in Second Frame\",\n";
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.status, 0);
+
+    run = RunVlanSlot({"find", "48", "--slot", "1", "--port", "48"});
+    EXPECT_EQ(run.out, std::string(kPort48Header) + "127,0,1,48,,\n175,48,1,48,,\n");
+
+    run = RunVlanSlot({"find", "port", "--slot", "2", "--port", "1"});
+    EXPECT_EQ(run.out, std::string(kPort48Header) + "49,49,2,1,,\n");
+
+    run = RunVlanSlot({"find", "dslam", "3900", "--slot", "11", "--port", "0"});
+    EXPECT_EQ(run.out, "dslam_vlan,inner_vlan,slot,port,notice,fault\n3900,559,11,0,,\n");
+}
+
+TEST(Find, NothingFoundPrintsNothingAndFails) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"find", "48", "--slot", "01", "--port", "1"},
+          std::vector<std::string>{"find", "dslam", "2024", "--slot", "1", "--port", "0"},
+          std::vector<std::string>{"find", "24", "--slot", "7", "--port", "25", "--format", "json"}}) {
+        const ProgramRun run = RunVlanSlot(arguments);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.status, 1);
+    }
+}
+
+TEST(ExitStatus, SaysWhetherEveryRecordGotItsSlotAndPort) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {{"48", "128", "abc"}, 0},      // odd results are still results
+        {{"24", "536"}, 0},             // the second-frame notice only informs
+        {{"24", "128", "0"}, 1},        // refused by a notice
+        {{"24", "12abc"}, 1},           // stopped by a fault
+        {{"48", "2147483775"}, 1},      // a fault after the slot was written
+        {{"dslam", "2024", "200"}, 1},  // an unknown DSLAM
+        {{"dslam", "3900", "704"}, 1},  // an inner VLAN outside the bands
+        {{"48"}, 0},                    // no records at all
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunVlanSlot(c.arguments).status, c.status) << c.arguments.back();
+    }
+}
+
+TEST(ExitStatus, WrongCommandLinesAndUnreadableInputsSayWhatToDo) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string says;  // a part of the one line on standard error
+    };
+    const std::vector<Case> cases = {
+        {{}, "no command"},
+        {{"49"}, "unknown command '49'"},
+        {{"48", "-5"}, "goes after '--'"},
+        {{"48", "--column", "0"}, "bad column number '0'"},
+        {{"48", "--column", "two"}, "bad column number 'two'"},
+        {{"48", "--column"}, "--column needs a value"},
+        {{"48", "--format", "xml"}, "unknown format 'xml'"},
+        {{"48", "--delimiter", "|"}, "unknown delimiter '|'"},
+        {{"48", "--header"}, "--header goes with --column"},
+        {{"48", "--slot", "1"}, "--slot and --port go with find"},
+        {{"find", "48", "--slot", "1"}, "both --slot S and --port P"},
+        {{"find", "48", "128", "--slot", "1", "--port", "1"}, "find takes no TEXT"},
+        {{"dslam"}, "dslam needs the DSLAM VLAN"},
+        {{"48", "--input", "/nonexistent/vlans.txt"}, "cannot read /nonexistent/vlans.txt"},
+        {{"48", "--input", "/"}, "cannot read /: it is a folder"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunVlanSlot(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+        EXPECT_EQ(run.out, "") << c.says;
+    }
+}
+
+TEST(ExitStatus, ARecordWithoutTheColumnStopsTheRun) {
+    const ProgramRun run = RunVlanSlot({"48", "--column", "2"}, "a,128\nb\nc,176\n");
+    EXPECT_EQ(run.out, "a,128,1,1,1,,\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("record 2 has 1 field"), std::string::npos) << run.err;
+}
+
+TEST(Options, HelpShowsAnExampleOfEveryCommandAndVersionNamesTheProgram) {
+    const ProgramRun help = RunVlanSlot({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* example : {"vlan-slot 48 176", "vlan-slot port 49", "vlan-slot 24 536", "vlan-slot dslam 3900 559",
+                                "vlan-slot find 48 --slot 2 --port 1", "--column 3 --header"}) {
+        EXPECT_NE(help.out.find(example), std::string::npos) << example;
+    }
+    const ProgramRun version = RunVlanSlot({"--version"});
+    EXPECT_EQ(version.out.rfind("vlan-slot ", 0), 0u);
+    EXPECT_EQ(version.status, 0);
+}
+
+TEST(Streaming, LineBufferedRowsComeAsTheirRecordsArrive) {
+    vlan_slot_test::RunningProgram program({"48", "--line-buffered"});
+    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), std::string(kPort48Header, sizeof kPort48Header - 2));
+    program.Send("176\n");
+    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "176,49,2,1,,");
+    program.Send("128\n");
+    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "128,1,1,1,,");
+    EXPECT_EQ(program.Finish(), 0);
+}
+
+TEST(Locales, TheBytesDoNotDependOnTheLocale) {
+    const std::string input = "127.1\n1e3\n0,5\n2147483775\n1E20\n";
+    const ProgramRun plain = RunVlanSlot({"48"}, input, {"LC_ALL=C"});
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        const ProgramRun run = RunVlanSlot({"48"}, input, {std::string("LC_ALL=") + locale});
+        EXPECT_EQ(run.out, plain.out) << locale;
+    }
+    EXPECT_NE(plain.out.find("127.1,0.0999999999999943,1,48,,"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "vlan-slot/command_line.h"
+#include "vlan-slot/output.h"
+
+namespace vlan_slot {
+
+// How the rows go out, decided once from the request and the output.
+struct OutputSettings {
+    Format format = Format::Csv;
+    bool headerRow = true;   // print the header row
+    bool streaming = false;  // each row out as soon as its record has been read
+};
+
+OutputSettings SettingsFor(const Request& request, bool outputIsTerminal);
+
+// Runs every record of the request (its TEXT arguments, or its input) through
+// the calculator and prints a row for each. Returns the exit status: 0 when
+// every record got its slot and port, 1 when any did not, 2 when an input
+// could not be read.
+int RunRecords(const Request& request, const OutputSettings& settings, Output& output);
+
+// Prints the rows of every number from 1 to 4094 whose result shows the
+// request's slot and port texts. Returns 0, or 1 when there is none.
+int RunFind(const Request& request, const OutputSettings& settings, Output& output);
+
+}  // namespace vlan_slot

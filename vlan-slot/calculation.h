@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/notice.h"
+#include "vlan-slot/window_fields.h"
+
+namespace vlan_slot {
+
+// The calculators a record can go through, by their command names.
+enum class Calculator {
+    Vlan48,      // "48":    CalculateVlan48, the VLAN in Text2
+    DirectPort,  // "port":  CalculateDirectPort, the port number in Text12
+    Port24,      // "24":    CalculatePort24, the VLAN ID in Text7
+    DslamVlan,   // "dslam": CalculateFromDslamVlan, the inner VLAN in Text6
+};
+
+// Every calculator shows six columns.
+inline constexpr std::size_t kColumnCount = 6;
+using Row = std::array<std::string, kColumnCount>;
+
+// The names of a calculator's columns, and which of them holds the record's
+// own text (the inner VLAN for the DSLAM calculator, else the first).
+std::span<const std::string_view, kColumnCount> ColumnNamesOf(Calculator calculator);
+std::size_t InputColumnOf(Calculator calculator);
+
+// Whether a record got its slot and port.
+struct RecordOutcome {
+    bool gotSlotAndPort = false;
+};
+
+// Runs records through one calculator exactly as a freshly opened window
+// would take them: the record's text typed into the input box, one press,
+// then the boxes' texts read off. Notices and faults never stop the next
+// record; they are part of the row.
+class RecordCalculation {
+public:
+    // dslamVlan: the text of Text1 for every record of the DSLAM calculator.
+    RecordCalculation(Calculator calculator, std::string_view dslamVlan = {});
+
+    // Fills row with the record's texts: its own text, the boxes the
+    // operation wrote (empty where it did not write), the notices it would
+    // have shown joined by " | ", and the fault that stopped it, if any.
+    RecordOutcome Run(std::string_view text, Row& row);
+
+private:
+    // Collects the notices of one press instead of showing them.
+    class JoinedNotices final : public core::ShowNotice {
+    public:
+        void Clear() { text_.clear(); }
+        const std::string& Text() const { return text_; }
+        void operator()(std::string_view text) override;
+
+    private:
+        std::string text_;
+    };
+
+    std::string_view Press(std::string_view text);
+
+    Calculator calculator_;
+    std::string dslamVlan_;
+    WindowFields fields_;
+    JoinedNotices notices_;
+};
+
+}  // namespace vlan_slot

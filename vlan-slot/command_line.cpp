@@ -1,0 +1,276 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#include "vlan-slot/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace vlan_slot {
+namespace {
+
+constexpr std::string_view kSeeHelp = " (vlan-slot --help)";
+
+std::optional<Calculator> CalculatorNamed(std::string_view name) {
+    if (name == "48") return Calculator::Vlan48;
+    if (name == "port") return Calculator::DirectPort;
+    if (name == "24") return Calculator::Port24;
+    if (name == "dslam") return Calculator::DslamVlan;
+    return std::nullopt;
+}
+
+std::optional<Format> FormatNamed(std::string_view name) {
+    if (name == "table") return Format::Table;
+    if (name == "csv") return Format::Csv;
+    if (name == "tsv") return Format::Tsv;
+    if (name == "json") return Format::Json;
+    return std::nullopt;
+}
+
+std::optional<char> DelimiterNamed(std::string_view name) {
+    if (name == "," || name == "comma") return ',';
+    if (name == ";" || name == "semicolon") return ';';
+    if (name == "tab" || name == "\t") return '\t';
+    return std::nullopt;
+}
+
+// A whole number from 1 up, digits only.
+std::optional<std::size_t> ColumnNumber(std::string_view text) {
+    std::size_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || end != text.data() + text.size() || n == 0) return std::nullopt;
+    return n;
+}
+
+class Parser {
+public:
+    explicit Parser(std::span<const std::string> arguments) : arguments_(arguments) {}
+
+    ParsedCommandLine Parse() {
+        std::vector<std::string> operands;
+        bool optionsEnded = false;
+        for (next_ = 0; next_ < arguments_.size();) {
+            const std::string& argument = arguments_[next_++];
+            if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
+                operands.push_back(argument);
+            } else if (argument == "--") {
+                optionsEnded = true;
+            } else if (!Option(argument)) {
+                return {std::nullopt, error_};
+            }
+        }
+        if (request_.kind == Request::Kind::Help || request_.kind == Request::Kind::Version) {
+            return {request_, {}};
+        }
+        if (!Operands(operands)) return {std::nullopt, error_};
+        if (!Consistent()) return {std::nullopt, error_};
+        return {request_, {}};
+    }
+
+private:
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    // The value of an option: after "=", or the next argument.
+    std::optional<std::string> Value(std::string_view name, std::optional<std::string_view> attached) {
+        if (attached) return std::string(*attached);
+        if (next_ < arguments_.size()) return arguments_[next_++];
+        Fail(std::string(name) + " needs a value: " + std::string(name) + " VALUE" + std::string(kSeeHelp));
+        return std::nullopt;
+    }
+
+    bool Option(std::string_view argument) {
+        std::string_view name = argument;
+        std::optional<std::string_view> attached;
+        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+            name = argument.substr(0, equals);
+            attached = argument.substr(equals + 1);
+        }
+        const auto flag = [&](bool& target) {
+            if (attached) return Fail(std::string(name) + " takes no value" + std::string(kSeeHelp));
+            target = true;
+            return true;
+        };
+        if (name == "-h" || name == "--help") {
+            request_.kind = Request::Kind::Help;
+            return true;
+        }
+        if (name == "--version") {
+            request_.kind = Request::Kind::Version;
+            return true;
+        }
+        if (name == "--header") return flag(request_.carryHeader);
+        if (name == "--no-header") return flag(request_.noHeader);
+        if (name == "--line-buffered") return flag(request_.lineBuffered);
+        if (name == "--format") {
+            const std::optional<std::string> value = Value(name, attached);
+            if (!value) return false;
+            request_.format = FormatNamed(*value);
+            return request_.format || Fail("unknown format '" + *value + "'; --format takes table, csv, tsv or json" +
+                                           std::string(kSeeHelp));
+        }
+        if (name == "--delimiter") {
+            const std::optional<std::string> value = Value(name, attached);
+            if (!value) return false;
+            const std::optional<char> delimiter = DelimiterNamed(*value);
+            if (!delimiter) {
+                return Fail("unknown delimiter '" + *value + "'; --delimiter takes ',', ';' or tab" +
+                            std::string(kSeeHelp));
+            }
+            request_.delimiter = *delimiter;
+            return true;
+        }
+        if (name == "--column") {
+            const std::optional<std::string> value = Value(name, attached);
+            if (!value) return false;
+            request_.column = ColumnNumber(*value);
+            return request_.column || Fail("bad column number '" + *value +
+                                           "'; --column takes the field's number, counted from 1: --column 3");
+        }
+        if (name == "--input") {
+            const std::optional<std::string> value = Value(name, attached);
+            if (!value) return false;
+            request_.inputs.push_back(*value);
+            return true;
+        }
+        if (name == "--slot" || name == "--port") {
+            const std::optional<std::string> value = Value(name, attached);
+            if (!value) return false;
+            (name == "--slot" ? request_.slot : request_.port) = *value;
+            return true;
+        }
+        return Fail("unknown option '" + std::string(argument) +
+                    "'; a TEXT that begins with '-' goes after '--': vlan-slot 48 -- -5" + std::string(kSeeHelp));
+    }
+
+    bool Operands(std::span<const std::string> operands) {
+        if (operands.empty())
+            return Fail("no command; give one of 48, port, 24, dslam or find" + std::string(kSeeHelp));
+        std::string_view command = operands[0];
+        operands = operands.subspan(1);
+        if (command == "find") {
+            request_.kind = Request::Kind::Find;
+            if (operands.empty()) {
+                return Fail(
+                    "find needs a calculator: vlan-slot find 48|port|24 --slot S --port P, or vlan-slot find dslam "
+                    "DSLAM_VLAN --slot S --port P");
+            }
+            command = operands[0];
+            operands = operands.subspan(1);
+        }
+        const std::optional<Calculator> calculator = CalculatorNamed(command);
+        if (!calculator) {
+            return Fail("unknown command '" + std::string(command) + "'; commands are 48, port, 24, dslam and find" +
+                        std::string(kSeeHelp));
+        }
+        request_.calculator = *calculator;
+        if (*calculator == Calculator::DslamVlan) {
+            if (operands.empty()) {
+                return Fail("dslam needs the DSLAM VLAN first: vlan-slot dslam 3900 559");
+            }
+            request_.dslamVlan = operands[0];
+            operands = operands.subspan(1);
+        }
+        request_.texts.assign(operands.begin(), operands.end());
+        return true;
+    }
+
+    bool Consistent() {
+        const bool find = request_.kind == Request::Kind::Find;
+        if (find) {
+            if (!request_.slot || !request_.port) {
+                return Fail("find needs both --slot S and --port P: vlan-slot find 48 --slot 5 --port 17");
+            }
+            if (!request_.texts.empty()) {
+                return Fail("find takes no TEXT: it tries every number from 1 to 4094 itself");
+            }
+            if (request_.column || !request_.inputs.empty() || request_.carryHeader) {
+                return Fail("find reads no input, so --input, --column and --header do not go with it");
+            }
+        } else if (request_.slot || request_.port) {
+            return Fail("--slot and --port go with find: vlan-slot find 48 --slot 5 --port 17");
+        }
+        if (!request_.texts.empty() && !request_.inputs.empty()) {
+            return Fail("give TEXT arguments or --input files, not both");
+        }
+        if (request_.carryHeader && !request_.column) {
+            return Fail("--header goes with --column: vlan-slot 48 --column 2 --header < report.csv");
+        }
+        if (request_.column && !request_.texts.empty()) {
+            return Fail("--column reads CSV records from the input; it does not go with TEXT arguments");
+        }
+        return true;
+    }
+
+    std::span<const std::string> arguments_;
+    std::size_t next_ = 0;
+    Request request_;
+    std::string error_;
+};
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string> arguments) { return Parser(arguments).Parse(); }
+
+std::string VersionText() { return "vlan-slot " VLAN_SLOT_VERSION "\n"; }
+
+std::string HelpText() {
+    return R"(Usage: vlan-slot COMMAND [OPTION...] [TEXT...]
+
+Turns subscriber VLANs into DSLAM card slot and port, exactly as orvane's
+calculators show them, for one TEXT or for a whole list; and finds the VLANs
+of a slot and port.
+
+Commands, each with an example and the row it prints as CSV:
+  48 [TEXT...]                48-port cards: VLAN to port number, slot, port
+      vlan-slot 48 176                         176,49,2,1,,
+  port [TEXT...]              48-port cards: port number (VLAN less 127) to slot, port
+      vlan-slot port 49                        49,49,2,1,,
+  24 [TEXT...]                24-port frames: VLAN ID to offset, slot, port
+      vlan-slot 24 536                         536,409,2,1,"Port Particulars falls in Second Frame",
+  dslam DSLAM_VLAN [TEXT...]  slot and port from a DSLAM VLAN and inner VLANs
+      vlan-slot dslam 3900 559                 3900,559,11,0,,
+  find 48|port|24 --slot S --port P
+  find dslam DSLAM_VLAN --slot S --port P
+                              every number from 1 to 4094 that shows slot S and
+                              port P, printed as the command above prints it
+      vlan-slot find 48 --slot 2 --port 1      176,49,2,1,,
+
+With no TEXT, records come from standard input (or the --input files), one a
+line, each taken exactly as it would be typed into the box; an empty line is
+an empty box.
+
+Options:
+  --input FILE          read records from FILE ("-": standard input); repeatable
+  --column N            take the box text from field N (from 1) of each CSV
+                        record and print the whole record, then the results
+  --delimiter D         the CSV field separator: ',' (default), ';' or tab
+  --header              with --column: the first record is a header; print it
+                        extended with the result column names
+  --format F            table, csv, tsv or json; a table on a terminal, CSV
+                        otherwise
+  --no-header           print no header row
+  --line-buffered       print each row as soon as its record is read, also
+                        when the output is not a terminal
+  --slot S, --port P    find: the slot and port texts to look for
+  -h, --help            print this help
+  --version             print the version
+  --                    end of options: a TEXT that begins with '-' comes after it
+
+Columns: input,port_number,slot,port,notice,fault (48 and port);
+input,offset,slot,port,notice,fault (24); dslam_vlan,inner_vlan,slot,port,
+notice,fault (dslam). notice: the notices the window would show, joined by
+" | ". fault: overflow, division by zero, invalid operation or not one number.
+
+Extending a report whose third field is the VLAN:
+  vlan-slot 48 --column 3 --header < outage.csv > outage-slots.csv
+
+Exit status: 0 when every record got its slot and port; 1 when a notice
+refused one or a fault stopped one, or find found nothing; 2 for a wrong
+command line or an input that cannot be read.
+)";
+}
+
+}  // namespace vlan_slot

@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#include "vlan-slot/formats.h"
+
+#include <algorithm>
+
+namespace vlan_slot {
+namespace {
+
+// RFC 4180: a field that holds the delimiter, a quote, a line break or a
+// blank is quoted, its quotes doubled. Quoting blanks too means no reader
+// trims them away.
+class CsvWriter final : public RowWriter {
+public:
+    explicit CsvWriter(char delimiter) : delimiter_(delimiter) {}
+
+    void Header(std::span<const std::string_view> names, std::string& out) override { Line(names, out); }
+    void Row(std::span<const std::string_view> cells, std::span<const std::string_view>, std::string& out) override {
+        Line(cells, out);
+    }
+
+private:
+    bool NeedsQuotes(std::string_view text) const {
+        return std::any_of(text.begin(), text.end(), [this](char c) {
+            return c == delimiter_ || c == '"' || c == '\n' || c == '\r' || c == ' ' || c == '\t';
+        });
+    }
+
+    void Line(std::span<const std::string_view> cells, std::string& out) const {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0) out.push_back(delimiter_);
+            const std::string_view cell = cells[i];
+            if (!NeedsQuotes(cell)) {
+                out += cell;
+                continue;
+            }
+            out.push_back('"');
+            for (const char c : cell) {
+                if (c == '"') out.push_back('"');
+                out.push_back(c);
+            }
+            out.push_back('"');
+        }
+        out.push_back('\n');
+    }
+
+    char delimiter_;
+};
+
+// Tab-separated values, with the backslash escapes that keep one row to a
+// line: \t, \n, \r and \\.
+class TsvWriter final : public RowWriter {
+public:
+    void Header(std::span<const std::string_view> names, std::string& out) override { Line(names, out); }
+    void Row(std::span<const std::string_view> cells, std::span<const std::string_view>, std::string& out) override {
+        Line(cells, out);
+    }
+
+private:
+    static void Line(std::span<const std::string_view> cells, std::string& out) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0) out.push_back('\t');
+            for (const char c : cells[i]) {
+                switch (c) {
+                case '\t': out += "\\t"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\\': out += "\\\\"; break;
+                default: out.push_back(c);
+                }
+            }
+        }
+        out.push_back('\n');
+    }
+};
+
+// The length of the valid UTF-8 sequence at the start of text, or 0 when it
+// does not start with one.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continuation = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!continuation(1) || !continuation(2)) return 0;
+        if (lead == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
+        if (lead == 0xED && byte(1) >= 0xA0) return 0;  // a surrogate
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
+        if (lead == 0xF0 && byte(1) < 0x90) return 0;   // overlong
+        if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+// A JSON string. Bytes that are not UTF-8 become U+FFFD, so the output is
+// always valid JSON.
+void JsonString(std::string_view text, std::string& out) {
+    constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    while (!text.empty()) {
+        const char c = text.front();
+        const std::size_t length = Utf8SequenceLength(text);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            text.remove_prefix(1);
+            continue;
+        }
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\u00";
+                out.push_back(kHex[(c >> 4) & 0xF]);
+                out.push_back(kHex[c & 0xF]);
+            }
+        } else {
+            out.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    out.push_back('"');
+}
+
+// One array of objects, an object a line, keyed by the column names.
+class JsonWriter final : public RowWriter {
+public:
+    void Begin(std::string& out) override { out += "["; }
+    void End(std::string& out, bool wroteRows) override { out += wroteRows ? "\n]\n" : "]\n"; }
+    void Header(std::span<const std::string_view>, std::string&) override {}
+    void Row(std::span<const std::string_view> cells, std::span<const std::string_view> names,
+             std::string& out) override {
+        out += ",\n{";
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0) out += ", ";
+            JsonString(i < names.size() ? names[i] : std::string_view(), out);
+            out += ": ";
+            JsonString(cells[i], out);
+        }
+        out.push_back('}');
+    }
+    std::size_t SeparatorLength() const override { return 1; }
+};
+
+// Columns padded to a common width, two blanks apart. Rows go out as they
+// come, so a column widens for the rows after a longer text, never before.
+// Control characters are shown as escapes, so that one row stays one line.
+class TableWriter final : public RowWriter {
+public:
+    void Header(std::span<const std::string_view> names, std::string& out) override { Line(names, out); }
+    void Row(std::span<const std::string_view> cells, std::span<const std::string_view>, std::string& out) override {
+        Line(cells, out);
+    }
+    bool KeepsState() const override { return true; }
+
+private:
+    // The text as shown, and its width in characters.
+    static std::size_t Shown(std::string_view text, std::string& shown) {
+        shown.clear();
+        std::size_t width = 0;
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte == 0x7F) {
+                constexpr char kHex[] = "0123456789abcdef";
+                shown += c == '\t' ? "\\t" : c == '\n' ? "\\n" : c == '\r' ? "\\r" : "";
+                if (c != '\t' && c != '\n' && c != '\r') {
+                    shown += "\\x";
+                    shown.push_back(kHex[byte >> 4]);
+                    shown.push_back(kHex[byte & 0xF]);
+                    width += 2;
+                }
+                width += 2;
+                continue;
+            }
+            shown.push_back(c);
+            if ((byte & 0xC0) != 0x80) ++width;  // a continuation byte adds no character
+        }
+        return width;
+    }
+
+    void Line(std::span<const std::string_view> cells, std::string& out) {
+        if (widths_.size() < cells.size()) widths_.resize(cells.size(), 0);
+        const std::size_t lineStart = out.size();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const std::size_t width = Shown(cells[i], shown_);
+            widths_[i] = std::max(widths_[i], width);
+            out += shown_;
+            if (i + 1 < cells.size()) out.append(widths_[i] - width + 2, ' ');
+        }
+        // Blank padding up to an empty last column is not worth a line's end.
+        while (out.size() > lineStart && out.back() == ' ') out.pop_back();
+        out.push_back('\n');
+    }
+
+    std::vector<std::size_t> widths_;
+    std::string shown_;
+};
+
+}  // namespace
+
+std::unique_ptr<RowWriter> MakeRowWriter(Format format, char delimiter) {
+    switch (format) {
+    case Format::Table: return std::make_unique<TableWriter>();
+    case Format::Csv: return std::make_unique<CsvWriter>(delimiter);
+    case Format::Tsv: return std::make_unique<TsvWriter>();
+    case Format::Json: return std::make_unique<JsonWriter>();
+    }
+    return nullptr;
+}
+
+}  // namespace vlan_slot
