@@ -20,7 +20,6 @@ namespace {
 constexpr std::size_t kBlockBytes = 32 * 1024;
 constexpr std::size_t kBlocksInFlight = 2;
 constexpr std::size_t kWorkers = 2;
-constexpr std::size_t kReadBytes = 64 * 1024;
 
 // The column names of the rows, for the header and as JSON keys.
 struct RowNames {
@@ -168,7 +167,7 @@ bool ReadInput(InputFile& input, bool firstInput, const Request& request, const 
     bool headerPending = request.carryHeader;
     bool more = true;
     while (more) {
-        more = input.ReadInto(data, kReadBytes);
+        more = input.ReadInto(data, InputFile::kMostBytes);
         if (headerPending) {
             const std::size_t end = RecordEnd(data, syntax);
             if (end == std::string::npos && more) continue;

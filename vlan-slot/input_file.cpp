@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -34,14 +35,18 @@ InputFile::~InputFile() {
 
 bool InputFile::ReadInto(std::string& data, std::size_t bytes) {
     if (!error_.empty()) return false;
-    const std::size_t before = data.size();
-    data.resize(before + bytes);
+    // Read into a buffer of fixed size, then append. The fortified read holds
+    // bytes to the buffer's size, and ends the program rather than overrun it.
+    std::array<char, kMostBytes> buffer;
     ssize_t count;
     do {
-        count = ::read(descriptor_, data.data() + before, bytes);
+        count = ::read(descriptor_, buffer.data(), bytes);
     } while (count < 0 && errno == EINTR);
-    data.resize(before + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-    if (count < 0) error_ = "cannot read " + name_ + ": " + std::strerror(errno);
+    if (count < 0) {
+        error_ = "cannot read " + name_ + ": " + std::strerror(errno);
+        return false;
+    }
+    data.append(buffer.data(), static_cast<std::size_t>(count));
     return count > 0;
 }
 

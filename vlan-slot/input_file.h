@@ -20,7 +20,11 @@ public:
     // Empty, or what went wrong, with the file's name.
     const std::string& Error() const { return error_; }
 
-    // Appends up to bytes of what can be read to data; false at the end or on an error.
+    // The most one ReadInto() reads.
+    static constexpr std::size_t kMostBytes = 64 * 1024;
+
+    // Appends up to bytes of what can be read to data; false at the end or
+    // on an error. bytes may not exceed kMostBytes.
     bool ReadInto(std::string& data, std::size_t bytes);
 
 private:

@@ -69,6 +69,9 @@ run(listing dpkg-deb -c "${deb}")
 string(REGEX MATCHALL "\\./[^\n]*" paths "${listing}")
 set(expected
   ./usr/bin/orvane ./usr/bin/tandrel ./usr/bin/vlan-slot
+  ./usr/share/metainfo/org.example.vlan_tools.orvane.metainfo.xml
+  ./usr/share/metainfo/org.example.vlan_tools.tandrel.metainfo.xml
+  ./usr/share/metainfo/org.example.vlan_tools.vlan_slot.metainfo.xml
   ./usr/share/bash-completion/completions/vlan-slot
   ./usr/share/man/man1/vlan-slot.1.gz
   ./usr/share/applications/orvane.desktop ./usr/share/applications/tandrel.desktop
@@ -141,12 +144,28 @@ foreach(program orvane tandrel)
   endif()
 endforeach()
 
+# Software centres list each program from its AppStream metainfo, which must
+# pass appstreamcli without an error or a warning.
+find_program(APPSTREAMCLI appstreamcli)
+expect("APPSTREAMCLI" "appstreamcli is missing: apt-get install appstream")
+file(GLOB metainfo "${root}/usr/share/metainfo/*.metainfo.xml")
+foreach(file ${metainfo})
+  execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --pedantic "${file}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  get_filename_component(name "${file}" NAME)
+  message(STATUS "appstreamcli validate --no-net --pedantic ${name}:\n${output}${errors}")
+  expect("status EQUAL 0" "appstreamcli finds ${name} invalid")
+  expect("NOT output MATCHES \"(^|\n)[WE]:\"" "appstreamcli warns about ${name}")
+endforeach()
+
 find_program(LINTIAN lintian)
 if(LINTIAN)
-  execute_process(COMMAND "${LINTIAN}" --fail-on error "${deb}"
+  # Info tags shown too: the hardening notes are among them.
+  execute_process(COMMAND "${LINTIAN}" --info --tag-display-limit 0 --fail-on error "${deb}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  message(STATUS "lintian:\n${output}${errors}")
+  message(STATUS "lintian --info:\n${output}${errors}")
   expect("status EQUAL 0" "lintian reports errors")
+  expect("NOT output MATCHES \"hardening-\"" "lintian reports a binary built without the hardening flags")
 else()
   message(STATUS "lintian is not installed; skipped")
 endif()
