@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,10 +116,14 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QString PictureOf(std::string_view page) {
+// The picture a page decodes when it opens: on a screen of ratio 1.5 or more
+// its twice-sized rendering.
+QString PictureOf(std::string_view page, qreal ratio) {
     const ui::WindowDefinition* const d = orvane::FindReferencePage(page);
     if (d == nullptr) return {};
-    return Text(d->backgroundPicture.empty() ? d->controls.front().picture : d->backgroundPicture);
+    const std::string_view path = d->backgroundPicture.empty() ? d->controls.front().picture : d->backgroundPicture;
+    const QString twin = ui::TwiceSizedPath(path);
+    return ratio >= 1.5 && QFile::exists(twin) ? twin : Text(path);
 }
 
 // Clicks the button and waits until its page is on the screen; closes it again.
@@ -240,12 +245,15 @@ int main(int argc, char** argv) {
         PrintCheck("orvane Form1 has the fixture's controls", real == fixture, Describe(real));
     }
 
-    // Page open against decode + empty maximised window, alternating sides.
+    // Page open against decode + empty maximised window, alternating sides;
+    // on a scaled screen the figures are named with its scale.
+    const qreal ratio = form.Window().devicePixelRatioF();
+    const std::string scale = ratio == 1.0 ? "" : " at " + std::to_string(qRound(ratio * 100)) + " %";
     bool allPass = true;
     std::string largest;
     qint64 largestBytes = 0;
     for (const orvane::ReferenceButton& entry : orvane::ReferenceButtons()) {
-        const QString picture = PictureOf(entry.page);
+        const QString picture = PictureOf(entry.page, ratio);
         const QSize size = QImageReader(picture).size();
         if (static_cast<qint64>(size.width()) * size.height() > largestBytes) {
             largestBytes = static_cast<qint64>(size.width()) * size.height();
@@ -253,7 +261,7 @@ int main(int argc, char** argv) {
         }
     }
     for (const orvane::ReferenceButton& entry : orvane::ReferenceButtons()) {
-        const QString picture = PictureOf(entry.page);
+        const QString picture = PictureOf(entry.page, ratio);
         std::vector<double> page, baseline;
         for (int run = 0; run < runs; ++run) {
             if (run % 2 == 0) {
@@ -267,7 +275,7 @@ int main(int argc, char** argv) {
         const bench::Summary p = bench::Summarise(page);
         const bench::Summary b = bench::Summarise(baseline);
         const std::string mark = entry.page == largest ? " (largest picture)" : "";
-        const std::string name = std::string(entry.page) + mark;
+        const std::string name = std::string(entry.page) + scale + mark;
         bench::PrintFigure(name + " open", "ms", p);
         bench::PrintFigure(name + " decode + empty window", "ms", b);
         allPass &= bench::PrintRatio(name + " open / (decode + empty window)", p.median / b.median, 1.5);

@@ -94,10 +94,11 @@ void ApplyAccessibleName(QWidget& widget, const ControlDefinition& control,
         widget.setAccessibleName(name);
     }
     if (control.kind == ControlKind::PictureBox) {
-        const QImage& image = static_cast<const PictureBox&>(widget).Image();
-        widget.setAccessibleDescription(
-            image.isNull() ? QStringLiteral("Picture, not available")
-                           : QStringLiteral("Picture, %1 by %2 pixels").arg(image.width()).arg(image.height()));
+        const ScreenPicture& picture = static_cast<const PictureBox&>(widget).Picture();
+        widget.setAccessibleDescription(picture.IsNull() ? QStringLiteral("Picture, not available")
+                                                         : QStringLiteral("Picture, %1 by %2 pixels")
+                                                               .arg(picture.designSize.width())
+                                                               .arg(picture.designSize.height()));
     }
 }
 

@@ -85,8 +85,7 @@ QWidget* MakeFrame(const ControlDefinition& control, QWidget* parent) {
 }
 
 QWidget* MakePictureBox(const ControlDefinition& control, QWidget* parent, WindowPictures& pictures) {
-    QImage image = control.picture.empty() ? QImage() : pictures.Picture(control.picture);
-    auto* box = new PictureBox(std::move(image), parent);
+    auto* box = new PictureBox(control.picture.empty() ? ScreenPicture() : pictures.Picture(control.picture), parent);
     ApplyColours(*box, control, QPalette::WindowText, QPalette::Window);
     return box;
 }

@@ -3,64 +3,102 @@
 
 #include "ui/picture.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QtDebug>
 
-namespace ui {
+#include <cmath>
 
-QImage DecodePicture(std::string_view resourcePath) {
-    const QString path = QString::fromUtf8(resourcePath.data(), static_cast<qsizetype>(resourcePath.size()));
+namespace ui {
+namespace {
+
+QString Path(std::string_view path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
+
+// From this ratio up the twice-sized rendering is the nearer one.
+constexpr qreal kTwinFromRatio = 1.5;
+
+QImage Decode(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(false);
+    // An operator's own picture keeps the rendered one's name, whatever its format.
+    reader.setDecideFormatFromContent(true);
     QImage image = reader.read();  // a GIF gives its first frame
     if (image.isNull()) {
         qWarning("cannot decode picture %s: %s", qPrintable(path), qPrintable(reader.errorString()));
     }
-    // Stored pixels, not logical ones: DrawUnscaled maps them to the screen.
+    // Stored pixels, not logical ones: DrawPicture maps them to the screen.
     image.setDevicePixelRatio(1.0);
-    return image;
-}
-
-QImage WindowPictures::Picture(std::string_view resourcePath) {
-    const auto found = decoded_.find(resourcePath);
-    if (found != decoded_.end()) {
-        return found->second;
-    }
-    QImage image = DecodePicture(resourcePath);
     // A palette picture is expanded once here rather than at every paint.
     if (image.format() == QImage::Format_Indexed8) {
         image = image.convertToFormat(QImage::Format_RGB32);
     }
-    return decoded_.emplace(std::string(resourcePath), std::move(image)).first->second;
+    return image;
 }
 
-void DrawUnscaled(QPainter& painter, const QImage& image) {
-    if (image.isNull()) {
+}  // namespace
+
+QImage DecodePicture(std::string_view resourcePath) { return Decode(Path(resourcePath)); }
+
+QString TwiceSizedPath(std::string_view resourcePath) {
+    const QString path = Path(resourcePath);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+ScreenPicture LoadPicture(std::string_view resourcePath, qreal devicePixelRatio) {
+    const QString path = Path(resourcePath);
+    const QString twin = TwiceSizedPath(resourcePath);
+    if (devicePixelRatio >= kTwinFromRatio && QFile::exists(twin)) {
+        // The stored picture's header alone gives the design size.
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        QImage image = Decode(twin);
+        const QSize designSize = reader.size().isValid() ? reader.size() : image.size() / 2;
+        return {designSize, std::move(image)};
+    }
+    QImage image = Decode(path);
+    return {image.size(), std::move(image)};
+}
+
+void DrawPicture(QPainter& painter, const ScreenPicture& picture) {
+    if (picture.IsNull()) {
         return;
     }
-    // On a scaled screen (150 %, 200 %) the painter maps logical pixels to
-    // several device pixels; undoing that scale puts each image pixel on one
-    // device pixel, so the picture is never stretched or smoothed.
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    if (ratio == 1.0) {
-        painter.drawImage(QPoint(0, 0), image);
+    const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const QSizeF exact = QSizeF(picture.designSize) * deviceRatio;
+    if (std::abs(exact.width() - picture.image.width()) < 0.5 &&
+        std::abs(exact.height() - picture.image.height()) < 0.5) {
+        // Undoing the painter's scale puts each image pixel on one device
+        // pixel: the picture is neither stretched nor smoothed.
+        painter.save();
+        painter.scale(1.0 / deviceRatio, 1.0 / deviceRatio);
+        painter.drawImage(QPoint(0, 0), picture.image);
+        painter.restore();
         return;
     }
     painter.save();
-    painter.scale(1.0 / ratio, 1.0 / ratio);
-    painter.drawImage(QPoint(0, 0), image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.designSize)), picture.image);
     painter.restore();
 }
 
-PictureBox::PictureBox(QImage image, QWidget* parent) : QWidget(parent), image_(std::move(image)) {
+ScreenPicture WindowPictures::Picture(std::string_view resourcePath) {
+    const auto found = decoded_.find(resourcePath);
+    if (found != decoded_.end()) {
+        return found->second;
+    }
+    return decoded_.emplace(std::string(resourcePath), LoadPicture(resourcePath, devicePixelRatio_)).first->second;
+}
+
+PictureBox::PictureBox(ScreenPicture picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setClipRect(rect());
-    DrawUnscaled(painter, image_);
+    DrawPicture(painter, picture_);
 }
 
 }  // namespace ui

@@ -32,7 +32,9 @@ struct Window::Parts {
           startPosition(definition.startPosition),
           state(definition.state),
           emptyCaption(definition.caption.empty()),
-          background(definition.backgroundPicture.empty() ? QImage() : pictures.Picture(definition.backgroundPicture)),
+          pictures(window.devicePixelRatioF()),
+          background(definition.backgroundPicture.empty() ? ScreenPicture()
+                                                          : pictures.Picture(definition.backgroundPicture)),
           controls(BuildControls(definition, window, pictures)),
           fields(controls.textBoxes),
           notice(&window, programTitle) {}
@@ -42,8 +44,8 @@ struct Window::Parts {
     const StartPosition startPosition;
     const WindowState state;
     const bool emptyCaption;
-    WindowPictures pictures;  // decoded here, once each, while the window is built
-    const QImage background;
+    WindowPictures pictures;  // decoded here, once each, for the screen the window opens on
+    const ScreenPicture background;
     BuiltControls controls;
     LineEditFields fields;
     MessageBoxNotice notice;
@@ -157,12 +159,12 @@ void Window::ShowAndActivate() {
 }
 
 void Window::paintEvent(QPaintEvent*) {
-    if (parts_->background.isNull()) {
+    if (parts_->background.IsNull()) {
         return;
     }
     QPainter painter(this);
     painter.setClipRect(rect());
-    DrawUnscaled(painter, parts_->background);
+    DrawPicture(painter, parts_->background);
 }
 
 }  // namespace ui

@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 #include <QApplication>
+#include <QRegion>
 #include <QStyleFactory>
 #include <QTest>
 
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "orvane/form1.h"
+#include "orvane/form1_definition.h"
 #include "orvane/reference_pages.h"
 #include "tandrel/form1.h"
 #include "tests/support/caption_fit.h"
@@ -17,7 +22,8 @@
 #include "ui/window.h"
 
 // Run with QT_SCALE_FACTOR set (2, 1.5): the windows keep their logical
-// layout, and pictures keep one image pixel to one device pixel.
+// layout, and pictures fill their places as at 100 %: at 200 % from their
+// twice-sized rendering one pixel to one, at 150 % smoothly scaled.
 namespace {
 
 using test_support::QtText;
@@ -38,6 +44,23 @@ QRect Logical(QWidget& window, const char* control) {
     return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
 }
 
+// The part of a control (window coordinates) that no sibling stacked above it
+// covers, as far as it runs from the control's corner.
+QRect UncoveredFromCorner(QWidget& window, QWidget& control) {
+    const QRect whole(control.mapTo(&window, QPoint(0, 0)), control.size());
+    QRegion uncovered(whole);
+    const QObjectList& siblings = control.parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(&control) + 1; i < siblings.size(); ++i) {
+        if (auto* above = qobject_cast<QWidget*>(siblings[i]); above && above->isVisibleTo(&window)) {
+            uncovered -= QRect(above->mapTo(&window, QPoint(0, 0)), above->size());
+        }
+    }
+    for (const QRect& part : uncovered) {
+        if (part.contains(whole.topLeft())) return part;
+    }
+    return {};
+}
+
 QRect Device(const QRect& logical, qreal ratio) {
     return QRect(qRound(logical.left() * ratio), qRound(logical.top() * ratio), qRound(logical.width() * ratio),
                  qRound(logical.height() * ratio));
@@ -55,13 +78,75 @@ void ExpectPictureAtCorner(const QImage& grab, const QRect& box, const QImage& p
     const QImage expected = picture.copy(QRect(QPoint(0, 0), shown)).convertToFormat(QImage::Format_RGB32);
     const QImage actual = grab.copy(QRect(box.topLeft(), shown));
     int differing = 0;
+    QRect where;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            differing += actual.pixel(x, y) != expected.pixel(x, y);
+            if (actual.pixel(x, y) != expected.pixel(x, y)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
         }
     }
-    QVERIFY2(differing == 0,
-             qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(shown.width() * shown.height())));
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2 pixels differ, within %3,%4 %5x%6")
+                                            .arg(differing)
+                                            .arg(shown.width() * shown.height())
+                                            .arg(where.x())
+                                            .arg(where.y())
+                                            .arg(where.width())
+                                            .arg(where.height())));
+}
+
+// How alike two pictures of one size are: the mean absolute difference per
+// colour channel (0 to 255), and the correlation of their channel values.
+struct Likeness {
+    double meanDifference = 0;
+    double correlation = 0;
+};
+
+Likeness Compare(const QImage& a, const QImage& b) {
+    double sumA = 0, sumB = 0, sumAA = 0, sumBB = 0, sumAB = 0, difference = 0;
+    long long n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = a.pixel(x, y);
+            const QRgb pb = b.pixel(x, y);
+            for (const auto& [va, vb] :
+                 {std::pair{qRed(pa), qRed(pb)}, {qGreen(pa), qGreen(pb)}, {qBlue(pa), qBlue(pb)}}) {
+                sumA += va;
+                sumB += vb;
+                sumAA += double(va) * va;
+                sumBB += double(vb) * vb;
+                sumAB += double(va) * vb;
+                difference += std::abs(va - vb);
+                ++n;
+            }
+        }
+    }
+    const double covariance = sumAB / n - (sumA / n) * (sumB / n);
+    const double spread = std::sqrt((sumAA / n - (sumA / n) * (sumA / n)) * (sumBB / n - (sumB / n) * (sumB / n)));
+    return {difference / n, spread > 0 ? covariance / spread : (difference == 0 ? 1.0 : 0.0)};
+}
+
+// Where logical (window coordinates) shows the picture at resource from its
+// corner: the grab of that place, brought back to 100 %, against what 100 %
+// shows there, the stored picture one pixel to one.
+void ExpectLikeAtOneHundredPercent(const QString& what, const QImage& grab, const QRect& logical,
+                                   std::string_view resource) {
+    const qreal ratio = RequestedScale();
+    const QImage single = ui::DecodePicture(resource).convertToFormat(QImage::Format_RGB32);
+    const QSize shown(std::min(logical.width(), single.width()), std::min(logical.height(), single.height()));
+    const QImage atHundred = single.copy(QRect(QPoint(0, 0), shown));
+    const QImage scaled = grab.copy(Device(QRect(logical.topLeft(), shown), ratio))
+                              .scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    const Likeness likeness = Compare(scaled, atHundred);
+    qInfo("%s at %g: mean difference %.2f of 255, correlation %.3f", qPrintable(what), ratio, likeness.meanDifference,
+          likeness.correlation);
+    // At 200 % the twice-sized rendering is halved by the comparison alone; at
+    // other ratios it is scaled smoothly for the screen, then again here, and
+    // blurs a little more.
+    const double mostDifference = ratio == 2.0 ? 6.0 : 10.0;
+    QVERIFY2(likeness.meanDifference < mostDifference && likeness.correlation >= 0.8, qPrintable(what));
 }
 
 }  // namespace
@@ -137,54 +222,58 @@ private slots:
         QCOMPARE(test_support::CaptionsThatDoNotFit(tandrelForm.Window()), QStringList());
     }
 
-    // Picture1 (400 x 49) is narrower than its box: it covers only the part
-    // of the box its own pixels fill. Picture3 (715 x 124) is taller than its
-    // box and is cut at the box's bottom edge.
-    void BannersAreDrawnPixelForPixelFromTheirBoxCorner_data() {
-        QTest::addColumn<QString>("box");
-        QTest::newRow("Picture1") << QtText("Picture1");
-        QTest::newRow("Picture2") << QtText("Picture2");
-        QTest::newRow("Picture3") << QtText("Picture3");
-    }
-
-    void BannersAreDrawnPixelForPixelFromTheirBoxCorner() {
-        QFETCH(QString, box);
-        orvane::Form1 form;
-        ui::Window& window = form.Window();
+    // Every picture box of the main window and of the pages holds the
+    // rendering nearer the screen's ratio: the twice-sized one from 1.5 up.
+    // At 200 % it is drawn pixel for pixel from the box's corner.
+    void PictureBoxesHoldTheTwiceSizedRendering() {
         const qreal ratio = RequestedScale();
-        const auto* picture = qobject_cast<ui::PictureBox*>(window.Control(box.toStdString()));
-        QVERIFY(picture);
-        const QImage grab = GrabDevice(window);
-        const QRect device = Device(Logical(window, qPrintable(box)), ratio);
-        ExpectPictureAtCorner(grab, device, picture->Image());
-        if (picture->Image().width() < device.width()) {
-            // Right of the picture the box shows its own background, not more picture.
-            const QColor background = picture->palette().color(QPalette::Window);
-            const QPoint past(device.left() + picture->Image().width() + 2, device.top() + 2);
-            QCOMPARE(QColor(grab.pixel(past)), background);
+        std::vector<std::unique_ptr<ui::Window>> windows;
+        windows.push_back(std::make_unique<ui::Window>(orvane::Form1Definition(), QtText("orvane")));
+        for (const ui::WindowDefinition& page : orvane::ReferencePageDefinitions()) {
+            windows.push_back(std::make_unique<ui::Window>(page, QtText("orvane")));
         }
+        int boxes = 0;
+        for (const auto& window : windows) {
+            window->resize(1280, 960);
+            const QImage grab = GrabDevice(*window);
+            for (auto* box : window->findChildren<ui::PictureBox*>()) {
+                ++boxes;
+                const ui::ScreenPicture& picture = box->Picture();
+                QCOMPARE(picture.image.size(), picture.designSize * 2);
+                if (ratio == 2.0) {
+                    ExpectPictureAtCorner(grab, Device(UncoveredFromCorner(*window, *box), ratio), picture.image);
+                }
+            }
+        }
+        QCOMPARE(boxes, 3 + 12);  // three banners; the pages' boxes
     }
 
-    // Form11's background picture (537 x 2264) from the client area's corner,
-    // cut at the window's bottom; Form14's strip box shows its picture's corner.
-    void ReferencePagesDrawTheirPicturesPixelForPixel() {
-        const auto pages = orvane::ReferencePageDefinitions();
-        const auto page = [&](std::string_view name) -> const ui::WindowDefinition& {
-            return *std::find_if(pages.begin(), pages.end(),
-                                 [&](const ui::WindowDefinition& d) { return d.name == name; });
-        };
-        ui::Window form11(page("Form11"), QtText("orvane"));
-        const QImage background = ui::DecodePicture(":/orvane/form11.jpg");
-        const QImage grab11 = GrabDevice(form11);
-        ExpectPictureAtCorner(grab11, grab11.rect(), background);
-
-        ui::Window form14(page("Form14"), QtText("orvane"));
-        form14.resize(1200, 800);
-        const QImage grab14 = GrabDevice(form14);
-        for (const char* box : {"Picture1", "Picture2"}) {
-            const auto* picture = qobject_cast<ui::PictureBox*>(form14.Control(box));
-            QVERIFY(picture);
-            ExpectPictureAtCorner(grab14, Device(Logical(form14, box), RequestedScale()), picture->Image());
+    // Each picture area of the main window and of every page, its grab
+    // brought back to 100 %, matches the picture as 100 % shows it: closely,
+    // and with no gap where the picture filled its place.
+    void PicturesLookAsAtOneHundredPercent() {
+        std::vector<std::pair<QString, std::unique_ptr<ui::Window>>> windows;
+        windows.emplace_back(QtText("Form1"),
+                             std::make_unique<ui::Window>(orvane::Form1Definition(), QtText("orvane")));
+        for (const ui::WindowDefinition& page : orvane::ReferencePageDefinitions()) {
+            windows.emplace_back(QtText(page.name), std::make_unique<ui::Window>(page, QtText("orvane")));
+        }
+        for (const auto& [name, window] : windows) {
+            window->resize(1280, 960);
+            const QImage grab = GrabDevice(*window);
+            const ui::WindowDefinition& definition = name == QLatin1String("Form1")
+                                                         ? orvane::Form1Definition()
+                                                         : *orvane::FindReferencePage(name.toStdString());
+            if (!definition.backgroundPicture.empty()) {
+                ExpectLikeAtOneHundredPercent(name + QStringLiteral(" background"), grab,
+                                              QRect(QPoint(0, 0), window->size()), definition.backgroundPicture);
+            }
+            for (const ui::ControlDefinition& control : definition.controls) {
+                if (control.picture.empty()) continue;
+                ExpectLikeAtOneHundredPercent(name + QLatin1Char(' ') + QtText(control.name), grab,
+                                              UncoveredFromCorner(*window, *window->Control(control.name)),
+                                              control.picture);
+            }
         }
     }
 };

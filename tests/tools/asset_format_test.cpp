@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-// The committed picture files in orvane/assets/ have exactly the agreed
-// format, size and depth, read from their own header bytes.
+// The pictures the build rendered have exactly the agreed format, size and
+// depth, and their twice-sized twins the same format at twice the size, read
+// from their own header bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +29,7 @@ void PrintTo(const ExpectedAsset& asset, std::ostream* out) { *out << asset.file
 
 namespace {
 
-const fs::path kAssetsDir = ORVANE_ASSETS_DIR;
+const fs::path kPicturesDir = ORVANE_PICTURES_DIR;
 
 std::string Joined(const std::vector<std::string>& texts) {
     std::string joined;
@@ -36,13 +37,22 @@ std::string Joined(const std::vector<std::string>& texts) {
     return joined;
 }
 
-class CommittedAsset : public testing::TestWithParam<ExpectedAsset> {};
+class RenderedPicture : public testing::TestWithParam<ExpectedAsset> {};
 
-TEST_P(CommittedAsset, HeaderHasTheAgreedFormatSizeAndDepth) {
-    const fs::path file = kAssetsDir / GetParam().file;
+TEST_P(RenderedPicture, HeaderHasTheAgreedFormatSizeAndDepth) {
+    const fs::path file = kPicturesDir / GetParam().file;
     ASSERT_TRUE(fs::exists(file)) << file;
     const ImageFacts facts = image_headers::ReadFacts(image_headers::ReadBytes(file));
     const auto mismatches = expected_assets::Mismatches(facts, GetParam());
+    EXPECT_TRUE(mismatches.empty()) << file << Joined(mismatches);
+}
+
+TEST_P(RenderedPicture, TwinHasTheSameFormatAtTwiceTheSize) {
+    const expected_assets::TwiceSized twice = expected_assets::TwiceSizedOf(GetParam());
+    const fs::path file = kPicturesDir / twice.file;
+    ASSERT_TRUE(fs::exists(file)) << file;
+    const ImageFacts facts = image_headers::ReadFacts(image_headers::ReadBytes(file));
+    const auto mismatches = expected_assets::Mismatches(facts, twice.asset);
     EXPECT_TRUE(mismatches.empty()) << file << Joined(mismatches);
 }
 
@@ -52,12 +62,16 @@ std::string TestName(const testing::TestParamInfo<ExpectedAsset>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(OrvaneAssets, CommittedAsset, testing::ValuesIn(expected_assets::ExpectedAssets()), TestName);
+INSTANTIATE_TEST_SUITE_P(OrvanePictures, RenderedPicture, testing::ValuesIn(expected_assets::ExpectedAssets()),
+                         TestName);
 
-TEST(OrvaneAssetsFolder, HoldsNoPictureOutsideTheAgreedList) {
+TEST(OrvanePicturesFolder, HoldsNoPictureOutsideTheAgreedList) {
     std::set<std::string> agreed;
-    for (const ExpectedAsset& asset : expected_assets::ExpectedAssets()) agreed.insert(asset.file);
-    for (const fs::directory_entry& entry : fs::directory_iterator(kAssetsDir)) {
+    for (const ExpectedAsset& asset : expected_assets::ExpectedAssets()) {
+        agreed.insert(asset.file);
+        agreed.insert(expected_assets::TwiceSizedOf(asset).file);
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(kPicturesDir)) {
         const std::string extension = entry.path().extension().string();
         if (extension != ".bmp" && extension != ".gif" && extension != ".jpg" && extension != ".jpeg") continue;
         EXPECT_TRUE(agreed.count(entry.path().filename().string())) << "unlisted picture " << entry.path();

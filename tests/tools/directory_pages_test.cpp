@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "asset_catalog.h"
 #include "directory_pages.h"
+#include "orvane/picture_table.h"
+#include "recipes.h"
 #include "tandrel/directory_rows.h"
 
 namespace {
@@ -147,14 +148,15 @@ TEST(DirectoryPage, ThreeMEntriesLineUpGroupAddressAndVlan) {
     }
 }
 
-TEST(DirectoryPage, EachDslamPictureDrawsTheListOfItsButton) {
+TEST(DirectoryPage, EachDslamPictureDrawsTheListOfItsButtonTitledByItsCaption) {
     int pages = 0;
-    for (const pictures::AssetDefinition& asset : pictures::AssetCatalog()) {
-        if (asset.content != pictures::Content::Directory) continue;
+    for (const orvane::PictureDefinition& picture : orvane::PictureDefinitions()) {
+        const pictures::Recipe recipe = pictures::RecipeOf(picture.file);
+        if (recipe.source != pictures::Source::DirectoryList) continue;
         ++pages;
         for (const ListCase& c : kLists)
-            if (c.list == asset.list) {
-                EXPECT_EQ(asset.title, c.caption) << asset.file;
+            if (c.list == recipe.list) {
+                EXPECT_EQ(pictures::TitleOf(picture.file), c.caption) << picture.file;
             }
     }
     EXPECT_EQ(pages, 5);

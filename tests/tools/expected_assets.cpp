@@ -27,6 +27,16 @@ std::string Size(int width, int height) { return std::to_string(width) + " x " +
 
 std::span<const ExpectedAsset> ExpectedAssets() { return kAssets; }
 
+TwiceSized TwiceSizedOf(const ExpectedAsset& asset) {
+    const std::string file = asset.file;
+    const std::size_t dot = file.rfind('.');
+    TwiceSized twice{file.substr(0, dot) + "@2x" + file.substr(dot), asset};
+    twice.asset.file = nullptr;
+    twice.asset.width *= 2;
+    twice.asset.height *= 2;
+    return twice;
+}
+
 std::vector<std::string> Mismatches(const image_headers::ImageFacts& facts, const ExpectedAsset& expected) {
     std::vector<std::string> found;
     if (!facts.problem.empty()) found.push_back("header: " + facts.problem);

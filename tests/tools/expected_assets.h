@@ -9,7 +9,8 @@
 
 #include "image_headers.h"
 
-// The agreed picture files of orvane: name, format, pixel size and depth.
+// The agreed picture files of orvane: name, format, pixel size and depth,
+// written out again as the oracle for orvane's picture table.
 namespace expected_assets {
 
 struct ExpectedAsset {
@@ -21,6 +22,13 @@ struct ExpectedAsset {
 };
 
 std::span<const ExpectedAsset> ExpectedAssets();
+
+// The twice-sized rendering: "form11@2x.jpg", the same format, twice the size.
+struct TwiceSized {
+    std::string file;
+    ExpectedAsset asset;
+};
+TwiceSized TwiceSizedOf(const ExpectedAsset& asset);
 
 // What in `facts` breaks the agreement; empty when the file is as agreed.
 std::vector<std::string> Mismatches(const image_headers::ImageFacts& facts, const ExpectedAsset& expected);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointF>
 
+#include "canvas.h"
 #include "picture_colours.h"
 
 namespace pictures {
@@ -13,16 +14,16 @@ namespace {
 
 constexpr int kShownHeight = 49;
 
-QImage Blank(QSize size, QRgb colour) {
-    QImage image(size, QImage::Format_RGB32);
+QImage Blank(QSize size, int scale, QRgb colour) {
+    QImage image = Canvas(size, scale);
     image.fill(colour);
     return image;
 }
 
 }  // namespace
 
-QImage TitleBanner(QSize size, const PictureFonts& fonts) {
-    QImage image = Blank(size, colours::kSteel);
+QImage TitleBanner(QSize size, int scale, const PictureFonts& fonts) {
+    QImage image = Blank(size, scale, colours::kSteel);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRect(0, kShownHeight - 6, size.width(), 3), colours::kSky);
@@ -33,9 +34,9 @@ QImage TitleBanner(QSize size, const PictureFonts& fonts) {
     return image;
 }
 
-QImage NetworkBanner(QSize size, const PictureFonts& fonts) {
+QImage NetworkBanner(QSize size, int scale, const PictureFonts& fonts) {
     constexpr int kShownWidth = 297;
-    QImage image = Blank(size, colours::kNavy);
+    QImage image = Blank(size, scale, colours::kNavy);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -56,10 +57,10 @@ QImage NetworkBanner(QSize size, const PictureFonts& fonts) {
     return image;
 }
 
-QImage ShelfBanner(QSize size, const PictureFonts& fonts) {
+QImage ShelfBanner(QSize size, int scale, const PictureFonts& fonts) {
     constexpr int kCards = 16;
     constexpr int kGap = 4;
-    QImage image = Blank(size, colours::kWindow);
+    QImage image = Blank(size, scale, colours::kWindow);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -1,17 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-// picture_generator <output-dir> [--only file,file,...]
+// picture_generator OUTPUT --tables FOLDER [--override FILE=PATH]... [--only FILE,...]
 //
-// Writes every picture file of orvane into <output-dir>, the same bytes on
-// every run. With --only, just the named files.
+// Writes every picture of orvane's picture table into OUTPUT, at its size
+// and again at twice its size ("form11@2x.jpg"), the same bytes on every run.
+// Each is drawn once at twice the size, and halved for its size at 100 %.
+// The pages that are tables are drawn from the CSV files in FOLDER. An
+// --override puts the operator's own file in a picture's place, as it is,
+// once it is known to decode; "form11@2x.jpg=PATH" gives it a twice-sized
+// twin, and an overridden picture without one has none. With --only, just
+// the named pictures.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <cstdio>
+#include <optional>
 
-#include "asset_catalog.h"
+#include "orvane/picture_table.h"
 #include "picture_fonts.h"
 #include "render.h"
 
@@ -20,24 +30,58 @@ namespace {
 void Complain(const QString& text) { std::fprintf(stderr, "picture_generator: %s\n", qPrintable(text)); }
 
 struct Arguments {
-    QString outputDir;
-    QSet<QString> only;  // empty for every file
+    QString output;
+    QString tables;
+    QMap<QString, QString> overrides;  // picture file (or its twin) -> the operator's file
+    QSet<QString> only;                // empty for every picture
 };
 
 std::optional<Arguments> Parse(const QStringList& arguments) {
     Arguments parsed;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--only") && i + 1 < arguments.size()) {
+        const QString& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == QLatin1String("--tables") && hasValue) {
+            parsed.tables = arguments[++i];
+        } else if (argument == QLatin1String("--override") && hasValue && arguments[i + 1].contains(QLatin1Char('='))) {
+            const QString pair = arguments[++i];
+            const qsizetype equals = pair.indexOf(QLatin1Char('='));
+            parsed.overrides.insert(pair.left(equals), pair.mid(equals + 1));
+        } else if (argument == QLatin1String("--only") && hasValue) {
             for (const QString& name : arguments[++i].split(QLatin1Char(','), Qt::SkipEmptyParts))
                 parsed.only.insert(name);
-        } else if (parsed.outputDir.isEmpty() && !arguments[i].startsWith(QLatin1String("--"))) {
-            parsed.outputDir = arguments[i];
+        } else if (parsed.output.isEmpty() && !argument.startsWith(QLatin1String("--"))) {
+            parsed.output = argument;
         } else {
             return std::nullopt;
         }
     }
-    if (parsed.outputDir.isEmpty()) return std::nullopt;
+    if (parsed.output.isEmpty() || parsed.tables.isEmpty()) return std::nullopt;
     return parsed;
+}
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// "form11@2x.jpg" for "form11.jpg".
+QString TwinOf(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + Text(orvane::kTwiceSizedMark) + file.mid(dot);
+}
+
+// Copies the operator's picture into place once it decodes.
+bool PlaceOverride(const QString& source, const QString& target, QString* error) {
+    QImageReader reader(source);
+    reader.setDecideFormatFromContent(true);
+    if (reader.read().isNull()) {
+        *error = QStringLiteral("%1: cannot be decoded: %2").arg(source, reader.errorString());
+        return false;
+    }
+    QFile::remove(target);
+    if (!QFile::copy(source, target)) {
+        *error = QStringLiteral("cannot copy %1 to %2").arg(source, target);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -49,20 +93,28 @@ int main(int argc, char* argv[]) {
 
     const std::optional<Arguments> arguments = Parse(QGuiApplication::arguments());
     if (!arguments) {
-        Complain(QStringLiteral("usage: picture_generator <output-dir> [--only file,file,...]"));
+        Complain(QStringLiteral(
+            "usage: picture_generator OUTPUT --tables FOLDER [--override FILE=PATH]... [--only FILE,...]"));
         return 2;
     }
-    QSet<QString> unknown = arguments->only;
-    for (const pictures::AssetDefinition& asset : pictures::AssetCatalog())
-        unknown.remove(QString::fromLatin1(asset.file.data(), static_cast<qsizetype>(asset.file.size())));
+    QSet<QString> known;
+    for (const orvane::PictureDefinition& picture : orvane::PictureDefinitions()) {
+        known << Text(picture.file) << TwinOf(Text(picture.file));
+    }
+    QStringList unknown;
+    for (const QString& name : arguments->only) {
+        if (!known.contains(name)) unknown << name;
+    }
+    for (const QString& name : arguments->overrides.keys()) {
+        if (!known.contains(name)) unknown << name;
+    }
     if (!unknown.isEmpty()) {
-        Complain(QStringLiteral("no such picture: %1")
-                     .arg(QStringList(unknown.begin(), unknown.end()).join(QLatin1String(", "))));
+        Complain(QStringLiteral("no such picture: %1").arg(unknown.join(QLatin1String(", "))));
         return 2;
     }
-    const QDir outputDir(arguments->outputDir);
-    if (!outputDir.exists() && !QDir().mkpath(arguments->outputDir)) {
-        Complain(QStringLiteral("cannot create %1").arg(arguments->outputDir));
+    const QDir output(arguments->output);
+    if (!output.exists() && !QDir().mkpath(arguments->output)) {
+        Complain(QStringLiteral("cannot create %1").arg(arguments->output));
         return 1;
     }
 
@@ -72,11 +124,26 @@ int main(int argc, char* argv[]) {
         Complain(error);
         return 1;
     }
-    for (const pictures::AssetDefinition& asset : pictures::AssetCatalog()) {
-        const QString file = QString::fromLatin1(asset.file.data(), static_cast<qsizetype>(asset.file.size()));
+    for (const orvane::PictureDefinition& picture : orvane::PictureDefinitions()) {
+        const QString file = Text(picture.file);
         if (!arguments->only.isEmpty() && !arguments->only.contains(file)) continue;
-        const std::optional<QImage> picture = pictures::Render(asset, *fonts, &error);
-        if (!picture || !pictures::WriteAsset(asset, *picture, outputDir.filePath(file), &error)) {
+        const QString twin = TwinOf(file);
+        const bool overridden = arguments->overrides.contains(file);
+        // Drawn once, at twice the size; the picture at 100 % is that halved.
+        std::optional<QImage> twice;
+        bool written = true;
+        if (overridden) {
+            written = PlaceOverride(arguments->overrides[file], output.filePath(file), &error);
+        } else {
+            twice = pictures::Render(picture, 2, arguments->tables, *fonts, &error);
+            written = twice && pictures::WritePicture(picture, pictures::Halved(*twice), output.filePath(file), &error);
+        }
+        if (written && arguments->overrides.contains(twin)) {
+            written = PlaceOverride(arguments->overrides[twin], output.filePath(twin), &error);
+        } else if (written && twice) {
+            written = pictures::WritePicture(picture, *twice, output.filePath(twin), &error);
+        }
+        if (!written) {
             Complain(error);
             return 1;
         }

@@ -22,10 +22,21 @@ struct PageRow {
 
 struct PageTable {
     std::string title;
-    std::string note;     // one line under the title
-    bool sample = false;  // the note warns that the rows are invented
+    std::string note;          // one line under the title
+    bool warningNote = false;  // the note is drawn as a warning
     std::vector<PageColumn> columns;
     std::vector<PageRow> rows;
+};
+
+// How a table sits on its picture.
+struct TableLayout {
+    int shownWidth = 0;  // keep the table inside this many pixels; 0 for the picture's width
+    int topMargin = 0;   // extra blank rows above the title
+    // A fixed list is shown whole: its rows are squeezed as far as they stay
+    // legible, and a list that still does not fit is an error. Otherwise rows
+    // keep their height and what does not fit is cut off at the bottom, and
+    // columns too wide for the smallest type at the right.
+    bool wholeList = false;
 };
 
 }  // namespace pictures

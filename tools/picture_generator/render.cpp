@@ -3,32 +3,29 @@
 
 #include "render.h"
 
+#include <QDir>
+
 #include "banners.h"
 #include "bmp_writer.h"
 #include "colour_palette.h"
+#include "csv_page.h"
 #include "directory_pages.h"
 #include "gif_writer.h"
 #include "jpeg_writer.h"
 #include "picture_colours.h"
-#include "sample_pages.h"
+#include "recipes.h"
 #include "table_painter.h"
 
 namespace pictures {
 namespace {
 
-// Sample tables get as many rows as fill the picture.
-PageTable SampleTable(const AssetDefinition& asset, int rows) {
-    return asset.content == Content::Mpls ? MplsTable(asset.title, asset.names, asset.seed, rows)
-                                          : OfficersTable(asset.title, asset.names, asset.phone, asset.seed, rows);
-}
-
-QList<QRgb> PaletteOf(const AssetDefinition& asset) {
-    switch (asset.content) {
-    case Content::TitleBanner: {
+QList<QRgb> PaletteOf(const Recipe& recipe) {
+    switch (recipe.source) {
+    case Source::TitleBanner: {
         constexpr QRgb bases[] = {colours::kSteel, colours::kSky, colours::kWhite};
         return BlendPalette(bases, 30);
     }
-    case Content::NetworkBanner: {
+    case Source::NetworkBanner: {
         constexpr QRgb bases[] = {colours::kNavy, colours::kSky, colours::kWhite};
         return BlendPalette(bases, 30);
     }
@@ -36,33 +33,59 @@ QList<QRgb> PaletteOf(const AssetDefinition& asset) {
     }
 }
 
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 }  // namespace
 
-std::optional<QImage> Render(const AssetDefinition& asset, const PictureFonts& fonts, QString* error) {
-    const QSize size(asset.width, asset.height);
-    switch (asset.content) {
-    case Content::TitleBanner: return TitleBanner(size, fonts);
-    case Content::NetworkBanner: return NetworkBanner(size, fonts);
-    case Content::ShelfBanner: return ShelfBanner(size, fonts);
-    case Content::Directory:
-    case Content::Officers:
-    case Content::Mpls: break;
+std::optional<QImage> Render(const orvane::PictureDefinition& picture, int scale, const QString& tables,
+                             const PictureFonts& fonts, QString* error) {
+    const QSize size(picture.width, picture.height);
+    const Recipe recipe = RecipeOf(picture.file);
+    switch (recipe.source) {
+    case Source::TitleBanner: return TitleBanner(size, scale, fonts);
+    case Source::NetworkBanner: return NetworkBanner(size, scale, fonts);
+    case Source::ShelfBanner: return ShelfBanner(size, scale, fonts);
+    case Source::DirectoryList: {
+        const PageTable table = DirectoryPageTable(recipe.list, TitleOf(picture.file));
+        return TablePainter(fonts).Paint(table, size, scale, recipe.layout, error);
     }
-    const TablePainter painter(fonts);
-    const TableLayout layout{asset.shownWidth, asset.topMargin};
-    if (asset.content == Content::Directory) {
-        return painter.Paint(DirectoryPageTable(asset.list, asset.title), size, layout, error);
+    case Source::CsvTable: break;
     }
-    const int rows = painter.RowCapacity(SampleTable(asset, 0), size, layout);
-    return painter.Paint(SampleTable(asset, rows), size, layout, error);
+    std::string readError;
+    const QString csv = QDir(tables).filePath(Text(CsvNameOf(picture.file)));
+    const std::optional<PageTable> table = ReadCsvPage(csv.toStdString(), &readError);
+    if (!table) {
+        *error = QString::fromStdString(readError);
+        return std::nullopt;
+    }
+    return TablePainter(fonts).Paint(*table, size, scale, recipe.layout, error);
 }
 
-bool WriteAsset(const AssetDefinition& asset, const QImage& picture, const QString& path, QString* error) {
-    switch (asset.format) {
-    case FileFormat::Bmp24: return WriteBmp24(picture, path, error);
-    case FileFormat::Bmp8: return WriteBmp8(ToIndexed(picture, PaletteOf(asset)), path, error);
-    case FileFormat::Gif: return WriteGif(ToIndexed(picture, PaletteOf(asset)), path, error);
-    case FileFormat::Jpeg: return WriteJpeg(picture, path, error);
+QImage Halved(const QImage& twiceSized) {
+    const QImage source = twiceSized.convertToFormat(QImage::Format_RGB32);
+    QImage halved(source.width() / 2, source.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < halved.height(); ++y) {
+        const auto* upper = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y));
+        const auto* lower = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y + 1));
+        auto* row = reinterpret_cast<QRgb*>(halved.scanLine(y));
+        for (int x = 0; x < halved.width(); ++x) {
+            const QRgb block[] = {upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]};
+            const auto mean = [&block](int (*channel)(QRgb)) {
+                return (channel(block[0]) + channel(block[1]) + channel(block[2]) + channel(block[3]) + 2) / 4;
+            };
+            row[x] = qRgb(mean(qRed), mean(qGreen), mean(qBlue));
+        }
+    }
+    return halved;
+}
+
+bool WritePicture(const orvane::PictureDefinition& picture, const QImage& image, const QString& path, QString* error) {
+    switch (picture.format) {
+    case orvane::PictureFormat::Bmp24: return WriteBmp24(image, path, error);
+    case orvane::PictureFormat::Bmp8:
+        return WriteBmp8(ToIndexed(image, PaletteOf(RecipeOf(picture.file))), path, error);
+    case orvane::PictureFormat::Gif: return WriteGif(ToIndexed(image, PaletteOf(RecipeOf(picture.file))), path, error);
+    case orvane::PictureFormat::Jpeg: return WriteJpeg(image, path, error);
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "canvas.h"
 #include "picture_colours.h"
 
 namespace pictures {
@@ -82,7 +83,7 @@ int TablePainter::RowCapacity(const PageTable& table, QSize size, const TableLay
     return std::max(0, (size.height() - kMargin / 2 - bodyTop) / kRowHeight);
 }
 
-std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, const TableLayout& layout,
+std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, int scale, const TableLayout& layout,
                                           QString* error) const {
     const int tableWidth = TableWidth(size, layout);
     const int headerTop = HeaderTop(table, size, layout);
@@ -91,7 +92,7 @@ std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, co
     int lines = 0;
     for (const PageRow& row : table.rows) lines += LineCount(row);
     const int bodyRoom = size.height() - kMargin / 2 - (headerTop + kRowHeight + 2);
-    const int rowHeight = lines == 0 ? kRowHeight : std::min(kRowHeight, bodyRoom / lines);
+    const int rowHeight = lines == 0 || !layout.wholeList ? kRowHeight : std::min(kRowHeight, bodyRoom / lines);
     if (rowHeight < kSmallestRow) {
         *error = QStringLiteral("%1: %2 lines do not fit in %3 px")
                      .arg(QString::fromStdString(table.title))
@@ -108,6 +109,7 @@ std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, co
         int total = 0;
         for (const int width : widths) total += width;
         if (total <= tableWidth) break;
+        if (bodyPixels == kSmallestBody && !layout.wholeList) break;  // cut at the right
         if (bodyPixels == kSmallestBody) {
             *error = QStringLiteral("%1: the columns need %2 px, %3 px available")
                          .arg(QString::fromStdString(table.title))
@@ -120,7 +122,7 @@ std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, co
     int usedWidth = 0;
     for (const int width : widths) usedWidth += width;
 
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = Canvas(size, scale);
     image.fill(colours::kPaper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -134,7 +136,7 @@ std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, co
     painter.drawText(QRect(kMargin, titleTop, tableWidth, QFontMetrics(titleFont).height()),
                      Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(table.title));
     painter.setFont(fonts_.Bold(kNotePixels));
-    painter.setPen(table.sample ? colours::kWarning : colours::kNote);
+    painter.setPen(table.warningNote ? colours::kWarning : colours::kNote);
     const int noteTop = titleTop + QFontMetrics(titleFont).height() + 4;
     painter.drawText(QRect(kMargin, noteTop, tableWidth, headerTop - noteTop),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(table.note));
@@ -156,7 +158,7 @@ std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, co
     painter.setFont(fonts_.Regular(bodyPixels));
     int y = headerTop + headerHeight;
     std::vector<int> groupRules;
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    for (std::size_t r = 0; r < table.rows.size() && y < size.height(); ++r) {
         const PageRow& row = table.rows[r];
         const int height = LineCount(row) * rowHeight;
         // Below the rule that closes the row above.
@@ -175,21 +177,24 @@ std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, co
             x += widths[c];
         }
         y += height;
-        painter.setPen(colours::kRule);
-        painter.drawLine(left, y, left + usedWidth - 1, y);
+        painter.fillRect(QRect(left, y, usedWidth, 1), colours::kRule);
     }
     const int bottom = y;
 
     // Grid: column rules, frame, and a heavy rule where a second notice starts.
-    painter.setPen(colours::kRule);
+    // Rules are one pixel wide rectangles rather than lines: they cover the same
+    // pixels at either scale, where a line's pen would straddle them at twice the size.
     x = left;
     for (std::size_t c = 0; c + 1 < widths.size(); ++c) {
         x += widths[c];
-        painter.drawLine(x, headerTop, x, bottom);
+        painter.fillRect(QRect(x, headerTop, 1, bottom - headerTop + 1), colours::kRule);
     }
-    painter.setPen(colours::kTitle);
-    painter.drawRect(QRect(left, headerTop, usedWidth - 1, bottom - headerTop));
-    painter.drawLine(left, headerTop + headerHeight, left + usedWidth - 1, headerTop + headerHeight);
+    const QRect frame(left, headerTop, usedWidth, bottom - headerTop + 1);
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), colours::kTitle);
+    painter.fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), colours::kTitle);
+    painter.fillRect(QRect(frame.left(), frame.top(), 1, frame.height()), colours::kTitle);
+    painter.fillRect(QRect(frame.right(), frame.top(), 1, frame.height()), colours::kTitle);
+    painter.fillRect(QRect(left, headerTop + headerHeight, usedWidth, 1), colours::kTitle);
     for (const int rule : groupRules) painter.fillRect(QRect(left, rule - 1, usedWidth, 2), colours::kTitle);
     painter.end();
     return image;

@@ -15,11 +15,6 @@
 // header row and ruled rows, black on white in 12 to 13 px type.
 namespace pictures {
 
-struct TableLayout {
-    int shownWidth = 0;  // keep the table inside this many pixels; 0 for the picture's width
-    int topMargin = 0;   // extra blank rows above the title
-};
-
 class TablePainter {
 public:
     explicit TablePainter(const PictureFonts& fonts) : fonts_(fonts) {}
@@ -27,8 +22,10 @@ public:
     // How many one-line rows fit under the title and header of `table`.
     int RowCapacity(const PageTable& table, QSize size, const TableLayout& layout) const;
 
-    // nullopt (and `error`) when the rows do not fit in legible type.
-    std::optional<QImage> Paint(const PageTable& table, QSize size, const TableLayout& layout, QString* error) const;
+    // The table drawn on a picture of `size` at 100 %, at `scale` times its
+    // pixels; nullopt (and `error`) when a whole list does not fit in legible type.
+    std::optional<QImage> Paint(const PageTable& table, QSize size, int scale, const TableLayout& layout,
+                                QString* error) const;
 
 private:
     int HeaderTop(const PageTable& table, QSize size, const TableLayout& layout) const;

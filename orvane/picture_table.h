@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// Every picture orvane shows: its file, the format it is stored in and its
+// pixel size at 100 %. The build renders each one into exactly this (and once
+// more at twice the size); the window and page tables name them by file.
+namespace orvane {
+
+enum class PictureFormat {
+    Bmp24,  // uncompressed BMP, 24 bits a pixel
+    Bmp8,   // uncompressed BMP, 8 bits a pixel with a palette of more than 16 colours
+    Jpeg,   // baseline colour JPEG
+    Gif,    // a single frame
+};
+
+struct PictureDefinition {
+    std::string_view file;  // "form11.jpg"
+    PictureFormat format;
+    int width;
+    int height;
+};
+
+// The folder of the compiled-in pictures: ":/orvane/form11.jpg".
+inline constexpr std::string_view kPictureFolder = ":/orvane/";
+
+// The twice-sized rendering of a picture has the same name with "@2x" before
+// the extension: "form11@2x.jpg".
+inline constexpr std::string_view kTwiceSizedMark = "@2x";
+
+std::span<const PictureDefinition> PictureDefinitions();
+
+// The picture of that file name; nullptr for any other.
+const PictureDefinition* FindPicture(std::string_view file);
+
+}  // namespace orvane

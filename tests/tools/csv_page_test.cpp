@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+// A page's table read from its CSV file, as a spreadsheet exports it.
+#include "csv_page.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using pictures::CsvPageTable;
+using pictures::PageTable;
+
+std::vector<std::string> Headings(const PageTable& table) {
+    std::vector<std::string> headings;
+    for (const pictures::PageColumn& column : table.columns) headings.push_back(column.header);
+    return headings;
+}
+
+TEST(CsvPage, TitleNoteHeadingsAndRowsKeepBlanksCommasQuotesAndNonAscii) {
+    std::string error;
+    const auto table = CsvPageTable(
+        "\xEF\xBB\xBF"
+        "OFFICERS LL A-M,\"Updated weekly, ask the NOC\"\r\n"
+        "No.,NAME,OFFICE\r\n"
+        "1,\"Çelik, Ayşe\",\"  North  Exch \"\r\n"
+        "\r\n"
+        "2,\"Søren \"\"Sam\"\" Ødegård\",\"Two\nlines\"\r\n"
+        "3,Ünal\r\n",
+        &error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_EQ(table->title, "OFFICERS LL A-M");  // the byte order mark is no part of it
+    EXPECT_EQ(table->note, "Updated weekly, ask the NOC");
+    EXPECT_TRUE(table->warningNote);
+    EXPECT_EQ(Headings(*table), (std::vector<std::string>{"No.", "NAME", "OFFICE"}));
+    // The first column keeps its width; the others share what is left.
+    EXPECT_FALSE(table->columns[0].stretch);
+    EXPECT_TRUE(table->columns[1].stretch);
+    ASSERT_EQ(table->rows.size(), 3u);  // the blank record is left out
+    EXPECT_EQ(table->rows[0].cells, (std::vector<std::string>{"1", "Çelik, Ayşe", "  North  Exch "}));
+    EXPECT_EQ(table->rows[1].cells, (std::vector<std::string>{"2", "Søren \"Sam\" Ødegård", "Two\nlines"}));
+    EXPECT_EQ(table->rows[2].cells, (std::vector<std::string>{"3", "Ünal"}));
+}
+
+TEST(CsvPage, ATableWithNoRowsIsStillATable) {
+    std::string error;
+    const auto table = CsvPageTable("MPLS S-Z\nNo.,NODE,SITE\n", &error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_EQ(table->title, "MPLS S-Z");
+    EXPECT_EQ(table->note, "");
+    EXPECT_EQ(Headings(*table).size(), 3u);
+    EXPECT_TRUE(table->rows.empty());
+}
+
+TEST(CsvPage, WithoutTitleAndHeadingsItIsRefusedSayingWhy) {
+    for (const char* text : {"", "\r\n\r\n", "JUST A TITLE\n"}) {
+        std::string error;
+        EXPECT_FALSE(CsvPageTable(text, &error)) << text;
+        EXPECT_NE(error.find("title row and a row of column headings"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(pictures::ReadCsvPage("/nonexistent/form2.csv", &error));
+    EXPECT_NE(error.find("/nonexistent/form2.csv"), std::string::npos) << error;
+}
+
+TEST(CsvPage, EverySampleTableIsPlainlyMarkedAsSamples) {
+    int tables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ORVANE_TABLES_DIR)) {
+        if (entry.path().extension() != ".csv") continue;
+        ++tables;
+        std::string error;
+        const auto table = pictures::ReadCsvPage(entry.path().string(), &error);
+        ASSERT_TRUE(table) << error;
+        EXPECT_EQ(table->note.rfind("SAMPLE DATA", 0), 0u) << entry.path();
+        EXPECT_FALSE(table->rows.empty()) << entry.path();
+    }
+    EXPECT_EQ(tables, 12);  // the officers' seven pages and the MPLS five
+}
+
+}  // namespace

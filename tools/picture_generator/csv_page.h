@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "page_table.h"
+
+// A reference table kept as a spreadsheet export (CSV, RFC 4180, UTF-8): the
+// first record holds the title and, after it, an optional note shown under
+// the title as a warning; the second holds the column headings; every record
+// after that is a row. Blank records are left out, and a byte order mark at
+// the start is no part of the title.
+namespace pictures {
+
+std::optional<PageTable> CsvPageTable(std::string_view text, std::string* error);
+
+// The table of a CSV file; the error names the file.
+std::optional<PageTable> ReadCsvPage(const std::string& path, std::string* error);
+
+}  // namespace pictures

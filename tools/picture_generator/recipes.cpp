@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#include "recipes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "orvane/form1_definition.h"
+#include "orvane/page_definitions.h"
+#include "orvane/picture_table.h"
+
+namespace pictures {
+namespace {
+
+using tandrel::DirectoryList;
+
+struct Entry {
+    std::string_view file;
+    Recipe recipe;
+};
+
+Recipe Drawn(Source source) {
+    Recipe recipe;
+    recipe.source = source;
+    return recipe;
+}
+
+// A fixed list is shown whole.
+Recipe List(DirectoryList list, TableLayout layout = {}) {
+    layout.wholeList = true;
+    return {Source::DirectoryList, list, layout};
+}
+
+// The 3M page's box is 617 px wide, so its table stays inside that. The
+// OTHERS page's small box repeats the picture's top-left 41 x 9 px at
+// (48, 32), which a blank band above the title keeps invisible.
+const std::array kRecipes = {
+    Entry{"picture1.gif", Drawn(Source::TitleBanner)},
+    Entry{"picture2.gif", Drawn(Source::NetworkBanner)},
+    Entry{"picture3.bmp", Drawn(Source::ShelfBanner)},
+    Entry{"form3.bmp", List(DirectoryList::PondyP2)},
+    Entry{"form4.bmp", List(DirectoryList::Mp)},
+    Entry{"form5.bmp", List(DirectoryList::ThreeM, {.shownWidth = 617})},
+    Entry{"form6.bmp", List(DirectoryList::Others, {.topMargin = 44})},
+    Entry{"form19.bmp", List(DirectoryList::OkpP2)},
+};
+
+bool Shows(const ui::WindowDefinition& page, std::string_view resource) {
+    return page.backgroundPicture == resource ||
+           std::any_of(page.controls.begin(), page.controls.end(),
+                       [resource](const ui::ControlDefinition& box) { return box.picture == resource; });
+}
+
+}  // namespace
+
+Recipe RecipeOf(std::string_view file) {
+    const auto found =
+        std::find_if(kRecipes.begin(), kRecipes.end(), [file](const Entry& entry) { return entry.file == file; });
+    return found == kRecipes.end() ? Recipe{} : found->recipe;
+}
+
+std::string TitleOf(std::string_view file) {
+    const std::string resource = std::string(orvane::kPictureFolder) + std::string(file);
+    for (const orvane::ReferenceButton& button : orvane::ReferenceButtons()) {
+        const ui::WindowDefinition* page = orvane::FindReferencePage(button.page);
+        if (page == nullptr || !Shows(*page, resource)) continue;
+        for (const ui::ControlDefinition& control : orvane::Form1Definition().controls) {
+            if (control.name == button.button) return std::string(control.text);
+        }
+    }
+    return {};
+}
+
+std::string CsvNameOf(std::string_view file) { return std::string(file.substr(0, file.rfind('.'))) + ".csv"; }
+
+}  // namespace pictures
