@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include "tests/support/caption_fit.h"
 #include "tests/support/notice_recorder.h"
 #include "ui/fonts.h"
+#include "ui/picture.h"
 #include "ui/window.h"
 
 using ui::Alignment;
@@ -523,6 +525,54 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // Not tiled: right of the picture the background colour shows.
         QCOMPARE(client.pixelColor(150, 50), QColor(0xC0, 0xC0, 0xFF));
+    }
+
+    // How a picture and its twice-sized twin go to screens of each ratio.
+    void PictureOnAScaledScreen_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("withTwin");
+        QTest::addColumn<bool>("twinDecoded");
+        QTest::addColumn<bool>("pixelForPixel");
+        QTest::newRow("100 %") << 1.0 << true << false << true;
+        QTest::newRow("125 %, the stored picture is nearer") << 1.25 << true << false << false;
+        QTest::newRow("150 %, the twin") << 1.5 << true << true << false;
+        QTest::newRow("200 %, the twin pixel for pixel") << 2.0 << true << true << true;
+        QTest::newRow("200 %, no twin: the picture scaled") << 2.0 << false << false << false;
+    }
+
+    void PictureOnAScaledScreen() {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, withTwin);
+        QFETCH(bool, twinDecoded);
+        QFETCH(bool, pixelForPixel);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.png"));
+        const QImage single = PatternImage(40, 30);
+        const QImage twin = PatternImage(80, 60);
+        QVERIFY(single.save(path));
+        if (withTwin) QVERIFY(twin.save(dir.filePath(QStringLiteral("picture@2x.png"))));
+
+        const ui::ScreenPicture picture = ui::LoadPicture(path.toStdString(), ratio);
+        QCOMPARE(picture.designSize, QSize(40, 30));
+        QCOMPARE(picture.image.size(), twinDecoded ? QSize(80, 60) : QSize(40, 30));
+
+        // A screen of that ratio, 60 x 45 logical pixels, painted white first.
+        QImage screen(QSize(qRound(60 * ratio), qRound(45 * ratio)), QImage::Format_RGB32);
+        screen.setDevicePixelRatio(ratio);
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        ui::DrawPicture(painter, picture);
+        painter.end();
+        screen.setDevicePixelRatio(1.0);
+        const QSize covered(qRound(40 * ratio), qRound(30 * ratio));
+        if (pixelForPixel) {
+            const QString difference = FirstDifference(screen.copy(QRect(QPoint(0, 0), covered)), picture.image);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+        // Whatever the ratio, the picture covers its design size and no more.
+        QVERIFY(screen.pixelColor(covered.width() - 2, covered.height() - 2) != QColor(Qt::white));
+        QCOMPARE(screen.pixelColor(covered.width() + 1, covered.height() / 2), QColor(Qt::white));
+        QCOMPARE(screen.pixelColor(covered.width() / 2, covered.height() + 1), QColor(Qt::white));
     }
 
     void MaximisedWindowRestoresToItsDesignedSizeCentred() {
