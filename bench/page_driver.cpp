@@ -10,9 +10,9 @@
 //
 //   page_driver [--runs N]     (needs a display with a window manager)
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
-#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
