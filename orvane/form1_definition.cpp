@@ -11,12 +11,8 @@ namespace {
 using ui::Alignment;
 using ui::ControlDefinition;
 using ui::FontStyle;
-using ui::kLavender;
-using ui::kSlateBlue;
-using ui::kWhite;
-using ui::kWindowFrameColour;
-using ui::kWindowTextColour;
 using enum ui::ControlKind;
+using namespace ui::colours;
 
 // One row per control, section by section as the window reads; rectangles in
 // twips from the client area, or from Frame2 for the rows that name it.

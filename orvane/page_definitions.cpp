@@ -39,7 +39,7 @@ constexpr WindowDefinition Page(std::string_view name, StartPosition start, std:
             .clientHeight = kRestoredHeight,
             .startPosition = start,
             .state = ui::WindowState::Maximised,
-            .backColour = ui::kButtonFaceColour,  // behind the picture, where it does not reach
+            .backColour = ui::colours::kButtonFaceColour,  // behind the picture, where it does not reach
             .backgroundPicture = background,
             .controls = boxes,
             .accessibleDescription = subject};

@@ -12,13 +12,8 @@ namespace {
 using ui::Alignment;
 using ui::ControlDefinition;
 using ui::FontStyle;
-using ui::kInfoTextColour;
-using ui::kLavender;
-using ui::kSlateBlue;
-using ui::kWhite;
-using ui::kWindowFrameColour;
-using ui::kWindowTextColour;
 using enum ui::ControlKind;
+using namespace ui::colours;
 
 // One row per control, in twips from the window's client area or from the
 // frame the row names.

@@ -14,6 +14,7 @@
 namespace ui {
 
 // The colours the programs' tables use, by name.
+namespace colours {
 inline constexpr std::uint32_t kLavender = 0x00FFC0C0;  // the windows' own background
 inline constexpr std::uint32_t kWhite = 0x00FFFFFF;
 inline constexpr std::uint32_t kSlateBlue = 0x00FF8080;
@@ -22,6 +23,7 @@ inline constexpr std::uint32_t kWindowFrameColour = 0x80000006;
 inline constexpr std::uint32_t kWindowTextColour = 0x80000008;
 inline constexpr std::uint32_t kButtonFaceColour = 0x8000000F;
 inline constexpr std::uint32_t kInfoTextColour = 0x80000017;
+}  // namespace colours
 
 enum class ControlKind { Label, TextBox, Button, Frame, PictureBox };
 enum class Alignment { Left, Centre, Right };
@@ -61,7 +63,7 @@ struct WindowDefinition {
     int clientHeight = 0;      // twips
     StartPosition startPosition = StartPosition::ToolkitDefault;
     WindowState state = WindowState::Normal;
-    std::uint32_t backColour = kLavender;
+    std::uint32_t backColour = colours::kLavender;
     std::string_view backgroundPicture = {};  // Qt resource path, empty for none
     std::span<const ControlDefinition> controls;
     // What the window shows, for a screen reader, when its caption does not
