@@ -28,10 +28,6 @@ struct PictureDefinition {
 // The folder of the compiled-in pictures: ":/orvane/form11.jpg".
 inline constexpr std::string_view kPictureFolder = ":/orvane/";
 
-// The twice-sized rendering of a picture has the same name with "@2x" before
-// the extension: "form11@2x.jpg".
-inline constexpr std::string_view kTwiceSizedMark = "@2x";
-
 std::span<const PictureDefinition> PictureDefinitions();
 
 // The picture of that file name; nullptr for any other.

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include "ui/window_definition.h"
+
 namespace ui {
 namespace {
 
@@ -42,8 +44,9 @@ QImage DecodePicture(std::string_view resourcePath) { return Decode(Path(resourc
 
 QString TwiceSizedPath(std::string_view resourcePath) {
     const QString path = Path(resourcePath);
+    const QString mark = Path(kTwiceSizedMark);
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    return dot < 0 ? path + mark : path.left(dot) + mark + path.mid(dot);
 }
 
 ScreenPicture LoadPicture(std::string_view resourcePath, qreal devicePixelRatio) {

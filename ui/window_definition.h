@@ -31,6 +31,10 @@ enum class FontStyle { Default, Bold975 };  // Bold975: bold 9.75 pt "MS Sans Se
 enum class StartPosition { CentreScreen, ToolkitDefault };
 enum class WindowState { Normal, Maximised };
 
+// A picture's twice-sized rendering, for screens of twice the pixel density,
+// has this before the extension: ":/orvane/form11@2x.jpg".
+inline constexpr std::string_view kTwiceSizedMark = "@2x";
+
 struct TwipRect {
     int left = 0;
     int top = 0;

@@ -24,6 +24,7 @@
 #include "orvane/picture_table.h"
 #include "picture_fonts.h"
 #include "render.h"
+#include "ui/window_definition.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 // "form11@2x.jpg" for "form11.jpg".
 QString TwinOf(const QString& file) {
     const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    return file.left(dot) + Text(orvane::kTwiceSizedMark) + file.mid(dot);
+    return file.left(dot) + Text(ui::kTwiceSizedMark) + file.mid(dot);
 }
 
 // Copies the operator's picture into place once it decodes.
