@@ -78,11 +78,6 @@ int TablePainter::HeaderTop(const PageTable& table, QSize size, const TableLayou
     return kMargin + layout.topMargin + title.height() + 4 + noteBox.height() + 8;
 }
 
-int TablePainter::RowCapacity(const PageTable& table, QSize size, const TableLayout& layout) const {
-    const int bodyTop = HeaderTop(table, size, layout) + kRowHeight + 2;
-    return std::max(0, (size.height() - kMargin / 2 - bodyTop) / kRowHeight);
-}
-
 std::optional<QImage> TablePainter::Paint(const PageTable& table, QSize size, int scale, const TableLayout& layout,
                                           QString* error) const {
     const int tableWidth = TableWidth(size, layout);

@@ -19,9 +19,6 @@ class TablePainter {
 public:
     explicit TablePainter(const PictureFonts& fonts) : fonts_(fonts) {}
 
-    // How many one-line rows fit under the title and header of `table`.
-    int RowCapacity(const PageTable& table, QSize size, const TableLayout& layout) const;
-
     // The table drawn on a picture of `size` at 100 %, at `scale` times its
     // pixels; nullopt (and `error`) when a whole list does not fit in legible type.
     std::optional<QImage> Paint(const PageTable& table, QSize size, int scale, const TableLayout& layout,
