@@ -7,9 +7,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/records.h"
 #include "vlan-slot/block_pool.h"
+#include "vlan-slot/column_names.h"
 #include "vlan-slot/input_file.h"
-#include "vlan-slot/records.h"
 #include "vlan-slot/row_maker.h"
 
 namespace vlan_slot {
@@ -21,17 +22,6 @@ constexpr std::size_t kBlockBytes = 32 * 1024;
 constexpr std::size_t kBlocksInFlight = 2;
 constexpr std::size_t kWorkers = 2;
 
-// The column names of the rows, for the header and as JSON keys.
-struct RowNames {
-    std::vector<std::string> owned;
-    std::vector<std::string_view> names;
-
-    void Set(std::vector<std::string> texts) {
-        owned = std::move(texts);
-        names.assign(owned.begin(), owned.end());
-    }
-};
-
 // Prints rows in input order while the blocks are worked on by other
 // threads, keeping the exit status.
 class RowPrinter {
@@ -40,96 +30,109 @@ public:
         : request_(request),
           settings_(settings),
           output_(output),
-          writer_(MakeRowWriter(settings.format, request.delimiter)) {
+          names_(request),
+          writer_(MakeRowWriter(settings.format, request.delimiter)),
+          maker_(request, *writer_, names_) {
         writer_->Begin(output_.Buffer());
         parallel_ = !settings.streaming && !writer_->KeepsState() && std::thread::hardware_concurrency() > 1;
     }
 
-    // Sets the column names; prints them as the header row when asked to.
-    void Names(std::vector<std::string> names, bool print) {
-        names_.Set(std::move(names));
-        if (print) writer_->Header(names_.names, output_.Buffer());
-        maker_ = std::make_unique<RowMaker>(request_, *writer_, names_.names);
+    ColumnNames& Names() { return names_; }
+
+    // The header row, once the names are known; at once when streaming.
+    void HeaderRow() {
+        if (names_.HasHeaderRow(settings_.headerRow)) writer_->Header(names_.HeaderRow(), output_.Buffer());
+        if (settings_.streaming) output_.Flush();
     }
+
+    // Messages about records name the input and the line.
+    void Reading(std::string name) { inputName_ = std::move(name); }
 
     // One record that is not part of a block: a TEXT argument.
     void Record(std::string_view text) {
         BlockTally tally;
         const std::size_t start = output_.Buffer().size();
-        maker_->Record(text, output_.Buffer(), tally);
-        Count(tally, start);
+        maker_.Record(text, output_.Buffer(), tally);
+        Count(tally, output_.Buffer(), start);
         output_.Settle();
     }
 
-    // A block of whole records; false once a record could not be used.
-    bool Block(std::string& block) {
+    // A block of whole records; false once a record could not be used or the
+    // output failed.
+    bool Block(RecordBlock& block) {
+        if (parallel_ && !pool_) StartPool();
         if (!parallel_) {
             const std::size_t start = output_.Buffer().size();
-            const BlockTally tally = maker_->Block(block, output_.Buffer());
-            Count(tally, start);
+            const BlockTally tally = maker_.Block(block.records, block.firstLine, output_.Buffer());
+            Count(tally, output_.Buffer(), start);
             if (settings_.streaming) {
                 output_.Flush();
             } else {
                 output_.Settle();
             }
-            block.clear();
-            return tally.error.empty();
+            block.records.clear();
+        } else {
+            pool_->Submit(block, [this](BlockResult& result) { Print(result); });
         }
-        if (!pool_) StartPool();
-        const bool fine = !pool_->Full() || PrintOldest();
-        pool_->Submit(block);
-        return fine;
+        return Fine();
     }
 
-    // Prints every block still being worked on; false once one failed.
-    bool Finish() {
-        bool fine = true;
-        while (pool_ && !pool_->Empty()) fine = PrintOldest() && fine;
-        return fine;
+    // Prints what the blocks of the input still in hand came to.
+    bool FinishInput() {
+        if (pool_) pool_->Drain([this](BlockResult& result) { Print(result); });
+        return Fine();
     }
 
     void End() {
-        writer_->End(output_.Buffer(), rows_ > 0);
+        writer_->End(output_.Buffer());
         output_.Flush();
     }
 
-    // 0, 1 or 2, as RunRecords returns.
-    int Status() const { return !error_.empty() ? 2 : allGotSlotAndPort_ ? 0 : 1; }
+    bool Fine() const { return error_.empty() && !output_.Failed(); }
 
+    // The exit status, as RunRecords returns it.
+    int Status() const {
+        if (!error_.empty()) return 2;
+        if (output_.Failed()) return output_.FailureStatus();
+        return allGotSlotAndPort_ ? 0 : 1;
+    }
+
+    // The first failure stops the run; its message goes out at the end.
     void Fail(std::string message) {
         if (error_.empty()) error_ = std::move(message);
+    }
+    // A failure found at a line of the input being read.
+    void FailAt(std::size_t line, std::string_view what) {
+        Fail(inputName_ + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + std::string(what));
     }
     const std::string& Error() const { return error_; }
 
 private:
     // Each worker thread turns records into rows with a writer of its own.
+    // Without threads to be had, the blocks are worked here.
     void StartPool() {
         for (std::size_t worker = 0; worker < kWorkers; ++worker) {
             workerWriters_.push_back(MakeRowWriter(settings_.format, request_.delimiter));
-            workerMakers_.push_back(std::make_unique<RowMaker>(request_, *workerWriters_.back(), names_.names));
+            workerMakers_.push_back(std::make_unique<RowMaker>(request_, *workerWriters_.back(), names_));
         }
-        pool_ = std::make_unique<BlockPool>(kWorkers, kBlocksInFlight,
-                                            [this](std::size_t worker, std::string_view block, BlockResult& result) {
-                                                result.tally = workerMakers_[worker]->Block(block, result.rows);
-                                            });
+        pool_ = std::make_unique<BlockPool>(
+            kWorkers, kBlocksInFlight, [this](std::size_t worker, const RecordBlock& block, BlockResult& result) {
+                result.tally = workerMakers_[worker]->Block(block.records, block.firstLine, result.rows);
+            });
+        if (pool_->Workers() == 0) {
+            pool_.reset();
+            parallel_ = false;
+        }
     }
 
-    // The block's rows go out straight from its slot, with no copy.
-    bool PrintOldest() {
-        BlockResult& result = pool_->WaitOldest();
-        bool fine = error_.empty();  // rows after a failed record are not printed
-        if (fine) {
-            Count(result.tally, result.rows, 0);
-            output_.Flush();
-            output_.Write(result.rows);
-            fine = result.tally.error.empty();
-        }
-        pool_->ReleaseOldest();
-        return fine;
+    // A worked block's rows go out, unless the run has already failed.
+    void Print(BlockResult& result) {
+        if (!Fine()) return;
+        Count(result.tally, result.rows, 0);
+        output_.Write(result.rows);
     }
 
-    // Takes in what a block came to; its rows stand in the buffer from start.
-    void Count(const BlockTally& tally, std::size_t start) { Count(tally, output_.Buffer(), start); }
+    // Takes in what a block came to; its rows stand in rows from start.
     void Count(const BlockTally& tally, std::string& rows, std::size_t start) {
         if (rows_ == 0 && tally.rows > 0) {
             // The first row of the output takes no separator before it.
@@ -137,80 +140,79 @@ private:
         }
         rows_ += tally.rows;
         allGotSlotAndPort_ &= tally.allGotSlotAndPort;
-        if (!tally.error.empty()) Fail("record " + std::to_string(records_ + tally.records + 1) + " " + tally.error);
-        records_ += tally.records;
+        if (!tally.error.empty()) FailAt(tally.errorLine, tally.error);
     }
 
     const Request& request_;
     const OutputSettings& settings_;
     Output& output_;
+    ColumnNames names_;
     std::unique_ptr<RowWriter> writer_;
-    std::unique_ptr<RowMaker> maker_;
-    RowNames names_;
+    RowMaker maker_;
     bool parallel_ = false;
     std::vector<std::unique_ptr<RowWriter>> workerWriters_;
     std::vector<std::unique_ptr<RowMaker>> workerMakers_;
-    std::unique_ptr<BlockPool> pool_;  // last: its threads stop before the makers they use go
-    std::size_t records_ = 0;
+    std::unique_ptr<BlockPool> pool_;  // after the makers: its threads stop before the makers they use go
+    std::string inputName_;
     std::size_t rows_ = 0;
     bool allGotSlotAndPort_ = true;
     std::string error_;
 };
 
-// Reads one input to its end, handing its records on in blocks. The first
-// record of the first input sets the column names when it is a header.
-bool ReadInput(InputFile& input, bool firstInput, const Request& request, const OutputSettings& settings,
-               RowPrinter& printer) {
-    const RecordSyntax syntax = RowMaker::Syntax(request);
+// Reads one input to its end, handing its records on in blocks. Its first
+// record is its header with --header; the first header of all sets the
+// column names, the others are passed over.
+bool ReadInput(InputFile& input, const Request& request, const OutputSettings& settings, RowPrinter& printer) {
+    const core::RecordSyntax syntax = RowMaker::Syntax(request);
+    core::RecordScanner scanner(syntax);
     std::string data;
-    std::string block;
+    RecordBlock block;
+    std::size_t line = 1;  // the line data starts on
     bool headerPending = request.carryHeader;
     bool more = true;
     while (more) {
-        more = input.ReadInto(data, InputFile::kMostBytes);
-        if (headerPending) {
-            const std::size_t end = RecordEnd(data, syntax);
-            if (end == std::string::npos && more) continue;
-            if (data.empty()) break;  // an empty input has no header
-            const std::size_t length = end == std::string::npos ? data.size() : end + 1;
-            if (firstInput) {
-                CsvFields header;
-                header.Split(WithoutLineEnding(std::string_view(data).substr(0, length)), request.delimiter);
-                std::vector<std::string> names(header.Fields().begin(), header.Fields().end());
-                for (std::string& name : ResultColumnNames(request.calculator)) names.push_back(std::move(name));
-                printer.Names(std::move(names), settings.headerRow);
+        more = input.ReadInto(data);
+        scanner.Scan(data);
+        // At the end, the last record needs no line feed; but a quote left
+        // open has swallowed what follows it, and that is not a record.
+        const bool quoteLeftOpen = !more && scanner.QuoteLeftOpen();
+        std::size_t complete = more || quoteLeftOpen ? scanner.CompleteLength() : data.size();
+        if (headerPending && complete > 0) {
+            const std::size_t end = core::RecordEnd(std::string_view(data).substr(0, complete), syntax);
+            const std::size_t length = end == std::string_view::npos ? complete : end + 1;
+            if (printer.Names().AwaitingHeader()) {
+                core::CsvFields header;
+                header.Split(core::WithoutLineEnding(std::string_view(data).substr(0, length)), request.delimiter);
+                printer.Names().TakeHeader(header.Fields());
+                printer.HeaderRow();
             }
+            line += core::LineBreaks(std::string_view(data).substr(0, length));
             data.erase(0, length);
+            scanner.Consume(std::min(length, scanner.CompleteLength()));
+            complete -= length;
             headerPending = false;
         }
-        const bool enough = settings.streaming || data.size() >= kBlockBytes || !more;
-        if (!enough || data.empty()) continue;
-        const std::size_t length = more ? CompleteRecordsLength(data, syntax) : data.size();
-        if (length == 0) continue;
-        block.assign(data, 0, length);
-        data.erase(0, length);
-        if (!printer.Block(block)) return false;
+        const bool enough = settings.streaming || complete >= kBlockBytes || !more;
+        if (enough && complete > 0) {
+            block.records.assign(data, 0, complete);
+            block.firstLine = line;
+            line = scanner.LineAfterComplete();
+            data.erase(0, complete);
+            scanner.Consume(std::min(complete, scanner.CompleteLength()));
+            if (!printer.Block(block)) return false;
+        }
     }
+    // The rows before a failure all go out before it is reported.
+    if (!printer.FinishInput()) return false;
     if (!input.Error().empty()) {
         printer.Fail(input.Error());
         return false;
     }
-    if (headerPending && firstInput) {
-        // An empty input still has its columns.
-        printer.Names(ResultColumnNames(request.calculator), false);
+    if (scanner.QuoteLeftOpen()) {
+        printer.FailAt(scanner.QuoteLine(), "a quoted field opens on this line and is never closed");
+        return false;
     }
     return true;
-}
-
-// Without a header to carry over, the columns are known before any input.
-void NameColumnsUpFront(const Request& request, const OutputSettings& settings, RowPrinter& printer) {
-    if (request.carryHeader) return;
-    if (request.column) {
-        // The input's own columns have no names here: no header row.
-        printer.Names(ResultColumnNames(request.calculator), false);
-    } else {
-        printer.Names(AllColumnNames(request.calculator), settings.headerRow);
-    }
 }
 
 }  // namespace
@@ -223,29 +225,33 @@ OutputSettings SettingsFor(const Request& request, bool outputIsTerminal) {
     return settings;
 }
 
-int RunRecords(const Request& request, const OutputSettings& settings, Output& output) {
-    // Every input is opened before anything is printed, so that a name given
-    // wrong stops the run at once.
-    std::vector<std::unique_ptr<InputFile>> inputs;
-    if (request.texts.empty()) {
-        for (const std::string& path : request.inputs.empty() ? std::vector<std::string>{"-"} : request.inputs) {
-            inputs.push_back(std::make_unique<InputFile>(path));
-            if (!inputs.back()->Error().empty()) {
-                Complain(inputs.back()->Error());
-                return 2;
-            }
+int RunRecords(const Request& request, const OutputSettings& settings, Output& output, bool standardInputClosed) {
+    // Every input is checked before anything is printed, so that a name given
+    // wrong stops the run at once; each is opened only when its turn comes.
+    std::vector<std::string> inputs;
+    if (request.texts.empty()) inputs = request.inputs.empty() ? std::vector<std::string>{"-"} : request.inputs;
+    for (const std::string& path : inputs) {
+        if (const std::string problem = CheckInput(path, standardInputClosed); !problem.empty()) {
+            Complain(problem);
+            return 2;
         }
     }
     RowPrinter printer(request, settings, output);
-    NameColumnsUpFront(request, settings, printer);
-    if (settings.streaming) output.Flush();
+    if (!printer.Names().AwaitingHeader()) printer.HeaderRow();
     for (const std::string& text : request.texts) printer.Record(text);
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        if (!ReadInput(*inputs[i], i == 0, request, settings, printer)) break;
+    for (const std::string& path : inputs) {
+        InputFile input(path);
+        printer.Reading(input.Name());
+        if (!input.Error().empty()) {
+            printer.Fail(input.Error());
+            break;
+        }
+        if (!ReadInput(input, request, settings, printer)) break;
     }
-    printer.Finish();
+    printer.FinishInput();
     printer.End();
     if (!printer.Error().empty()) Complain(printer.Error());
+    if (output.Failed() && !output.ReaderGone()) Complain(output.Failure());
     return printer.Status();
 }
 

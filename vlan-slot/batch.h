@@ -17,14 +17,17 @@ struct OutputSettings {
 
 OutputSettings SettingsFor(const Request& request, bool outputIsTerminal);
 
-// Runs every record of the request (its TEXT arguments, or its input) through
+// Runs every record of the request (its TEXT arguments, or its inputs) through
 // the calculator and prints a row for each. Returns the exit status: 0 when
 // every record got its slot and port, 1 when any did not, 2 when an input
-// could not be read.
-int RunRecords(const Request& request, const OutputSettings& settings, Output& output);
+// could not be read or a record could not be used (after the rows before it),
+// and that of SIGPIPE when the output's reader went away.
+// standardInputClosed: the program was started with no standard input.
+int RunRecords(const Request& request, const OutputSettings& settings, Output& output, bool standardInputClosed);
 
-// Prints the rows of every number from 1 to 4094 whose result shows the
-// request's slot and port texts. Returns 0, or 1 when there is none.
+// Prints the rows of every number from 1 to 4094 that gets its slot and port
+// and shows the request's slot and port texts. Returns 0, or 1 when there is
+// none (the header, or an empty JSON array, and a line on standard error).
 int RunFind(const Request& request, const OutputSettings& settings, Output& output);
 
 }  // namespace vlan_slot

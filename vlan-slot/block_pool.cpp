@@ -3,10 +3,20 @@
 
 #include "vlan-slot/block_pool.h"
 
+#include <exception>
+#include <new>
+#include <system_error>
+
 namespace vlan_slot {
 
 BlockPool::BlockPool(std::size_t workers, std::size_t slots, Work work) : work_(std::move(work)), slots_(slots) {
-    for (std::size_t worker = 0; worker < workers; ++worker) workers_.emplace_back([this, worker] { Run(worker); });
+    for (std::size_t worker = 0; worker < workers; ++worker) {
+        try {
+            workers_.emplace_back([this, worker] { Run(worker); });
+        } catch (const std::system_error&) {
+            break;  // a process limit: go on with the threads there are
+        }
+    }
 }
 
 BlockPool::~BlockPool() {
@@ -18,36 +28,45 @@ BlockPool::~BlockPool() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-bool BlockPool::Full() const {
-    const std::lock_guard lock(mutex_);
-    return count_ == slots_.size();
-}
-
-bool BlockPool::Empty() const {
-    const std::lock_guard lock(mutex_);
-    return count_ == 0;
-}
-
-void BlockPool::Submit(std::string& block) {
+void BlockPool::Submit(RecordBlock& block, const Take& take) {
+    bool full;
+    {
+        const std::lock_guard lock(mutex_);
+        full = count_ == slots_.size();
+    }
+    if (full) TakeOldest(take);
     {
         const std::lock_guard lock(mutex_);
         Slot& slot = slots_[(oldest_ + count_) % slots_.size()];
-        slot.block.swap(block);
+        slot.block.records.swap(block.records);
+        slot.block.firstLine = block.firstLine;
         slot.done = false;
         ++count_;
         ++submitted_;
     }
-    block.clear();
+    block.records.clear();
     changed_.notify_all();
 }
 
-BlockResult& BlockPool::WaitOldest() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return slots_[oldest_].done; });
-    return slots_[oldest_].result;
+void BlockPool::Drain(const Take& take) {
+    for (;;) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (count_ == 0) return;
+        }
+        TakeOldest(take);
+    }
 }
 
-void BlockPool::ReleaseOldest() {
+// The oldest block's result goes out straight from its slot, with no copy.
+void BlockPool::TakeOldest(const Take& take) {
+    Slot* slot;
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return slots_[oldest_].done; });
+        slot = &slots_[oldest_];
+    }
+    take(slot->result);
     {
         const std::lock_guard lock(mutex_);
         oldest_ = (oldest_ + 1) % slots_.size();
@@ -68,7 +87,13 @@ void BlockPool::Run(std::size_t worker) {
         lock.unlock();
         slot.result.rows.clear();
         slot.result.tally = BlockTally();
-        work_(worker, slot.block, slot.result);
+        try {
+            work_(worker, slot.block, slot.result);
+        } catch (const std::bad_alloc&) {
+            slot.result.tally.error = "out of memory";
+        } catch (const std::exception& error) {
+            slot.result.tally.error = error.what();
+        }
         lock.lock();
         slot.done = true;
         changed_.notify_all();

@@ -12,14 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "vlan-slot/row_maker.h"
+
 namespace vlan_slot {
 
-// What the rows of one block of records came to.
-struct BlockTally {
-    std::size_t records = 0;  // records turned into rows
-    std::size_t rows = 0;
-    bool allGotSlotAndPort = true;
-    std::string error;  // set: the record after the counted ones cannot be used
+// A block of whole records, and the line of its input it starts on.
+struct RecordBlock {
+    std::string records;
+    std::size_t firstLine = 1;
 };
 
 struct BlockResult {
@@ -29,49 +29,52 @@ struct BlockResult {
 
 // Works on blocks of records on threads of its own and gives the results back
 // in the order the blocks came in. It has a fixed number of slots whose
-// buffers keep their size from one block to the next, so however long the
-// input, the memory stays what the first few blocks took.
+// buffers keep their size from one block to the next, so the memory stays
+// what the largest few blocks took, however many there are.
 class BlockPool {
 public:
     // work runs on a worker thread; worker numbers the thread from 0, so that
-    // each can keep state of its own.
-    using Work = std::function<void(std::size_t worker, std::string_view block, BlockResult& result)>;
+    // each can keep state of its own. An exception it throws is caught at the
+    // thread's edge and becomes the block's error.
+    using Work = std::function<void(std::size_t worker, const RecordBlock& block, BlockResult& result)>;
+    // Takes a finished block's result, in the order the blocks came in.
+    using Take = std::function<void(BlockResult& result)>;
 
+    // Starts up to workers threads; fewer when the system refuses more
+    // (Workers() says how many run: with none, nothing may be submitted).
     BlockPool(std::size_t workers, std::size_t slots, Work work);
     ~BlockPool();
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
 
-    // Every slot holds a block whose result has not been taken: take the
-    // oldest before submitting another.
-    bool Full() const;
-    // No block is waiting to be taken.
-    bool Empty() const;
+    std::size_t Workers() const { return workers_.size(); }
 
-    // Hands the block over; block gets back an emptied buffer of the slot's.
-    void Submit(std::string& block);
+    // Hands the block over, first waiting for the oldest block and giving its
+    // result to take when every slot is busy; block gets back an emptied
+    // buffer of the slot's.
+    void Submit(RecordBlock& block, const Take& take);
 
-    // The oldest block's result, once it is done; ReleaseOldest() frees its slot.
-    BlockResult& WaitOldest();
-    void ReleaseOldest();
+    // Waits for every block still in hand and gives each result to take.
+    void Drain(const Take& take);
 
 private:
     struct Slot {
-        std::string block;
+        RecordBlock block;
         BlockResult result;
         bool done = false;
     };
 
+    void TakeOldest(const Take& take);
     void Run(std::size_t worker);
 
     Work work_;
     std::vector<Slot> slots_;
-    std::size_t oldest_ = 0;     // the oldest slot not yet released
-    std::size_t count_ = 0;      // slots taken
+    std::size_t oldest_ = 0;     // the oldest slot not yet taken
+    std::size_t count_ = 0;      // slots in hand
     std::size_t submitted_ = 0;  // blocks submitted, ever
     std::size_t started_ = 0;    // blocks a worker has started on, ever
     bool stopping_ = false;
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<std::thread> workers_;
 };

@@ -41,8 +41,22 @@ void RecordCalculation::JoinedNotices::operator()(std::string_view text) {
     text_ += text;
 }
 
-RecordCalculation::RecordCalculation(Calculator calculator, std::string_view dslamVlan)
-    : calculator_(calculator), dslamVlan_(dslamVlan) {}
+RecordCalculation::RecordCalculation(Calculator calculator, std::string_view dslamVlan, bool strict)
+    : calculator_(calculator), dslamVlan_(dslamVlan), strict_(strict) {}
+
+bool IsStrictVlan(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return false;
+    unsigned value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+        if (value > 4094) return false;
+    }
+    return value >= 1;
+}
 
 std::span<const std::string_view, kColumnCount> ColumnNamesOf(Calculator calculator) {
     switch (calculator) {
@@ -93,6 +107,14 @@ std::string_view RecordCalculation::Press(std::string_view text) {
 }
 
 RecordOutcome RecordCalculation::Run(std::string_view text, Row& row) {
+    if (strict_ && !IsStrictVlan(text)) {
+        // Refused before any box is typed into: only the record and why.
+        for (std::string& cell : row) cell.clear();
+        row[InputColumnOf(calculator_)].assign(text);
+        if (calculator_ == Calculator::DslamVlan) row[0].assign(dslamVlan_);
+        row[4].assign(kStrictRefusal);
+        return {false};
+    }
     const std::string_view fault = Press(text);
     const ShownBoxes shown = ShownBoxesOf(calculator_);
     if (calculator_ == Calculator::DslamVlan) {

@@ -30,6 +30,13 @@ using Row = std::array<std::string, kColumnCount>;
 std::span<const std::string_view, kColumnCount> ColumnNamesOf(Calculator calculator);
 std::size_t InputColumnOf(Calculator calculator);
 
+// The notice of a record that --strict refuses.
+inline constexpr std::string_view kStrictRefusal = "not a whole number from 1 to 4094";
+
+// Whether text is what --strict lets through: digits making a number from 1
+// to 4094, with blanks (spaces, tabs) around them.
+bool IsStrictVlan(std::string_view text);
+
 // Whether a record got its slot and port.
 struct RecordOutcome {
     bool gotSlotAndPort = false;
@@ -42,7 +49,9 @@ struct RecordOutcome {
 class RecordCalculation {
 public:
     // dslamVlan: the text of Text1 for every record of the DSLAM calculator.
-    RecordCalculation(Calculator calculator, std::string_view dslamVlan = {});
+    // strict: a record that is not a whole number from 1 to 4094 in digits is
+    // refused before it reaches the calculator (--strict).
+    RecordCalculation(Calculator calculator, std::string_view dslamVlan = {}, bool strict = false);
 
     // Fills row with the record's texts: its own text, the boxes the
     // operation wrote (empty where it did not write), the notices it would
@@ -65,6 +74,7 @@ private:
 
     Calculator calculator_;
     std::string dslamVlan_;
+    bool strict_;
     WindowFields fields_;
     JoinedNotices notices_;
 };

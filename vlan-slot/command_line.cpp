@@ -104,6 +104,7 @@ private:
         if (name == "--header") return flag(request_.carryHeader);
         if (name == "--no-header") return flag(request_.noHeader);
         if (name == "--line-buffered") return flag(request_.lineBuffered);
+        if (name == "--strict") return flag(request_.strict);
         if (name == "--format") {
             const std::optional<std::string> value = Value(name, attached);
             if (!value) return false;
@@ -168,7 +169,9 @@ private:
         request_.calculator = *calculator;
         if (*calculator == Calculator::DslamVlan) {
             if (operands.empty()) {
-                return Fail("dslam needs the DSLAM VLAN first: vlan-slot dslam 3900 559");
+                return Fail(request_.kind == Request::Kind::Find
+                                ? "find dslam needs the DSLAM VLAN first: vlan-slot find dslam 3900 --slot 11 --port 0"
+                                : "dslam needs the DSLAM VLAN first: vlan-slot dslam 3900 559");
             }
             request_.dslamVlan = operands[0];
             operands = operands.subspan(1);
@@ -189,6 +192,8 @@ private:
             if (request_.column || !request_.inputs.empty() || request_.carryHeader) {
                 return Fail("find reads no input, so --input, --column and --header do not go with it");
             }
+            if (request_.strict)
+                return Fail("find tries only whole numbers from 1 to 4094: --strict does not go with it");
         } else if (request_.slot || request_.port) {
             return Fail("--slot and --port go with find: vlan-slot find 48 --slot 5 --port 17");
         }
@@ -240,20 +245,25 @@ Commands, each with an example and the row it prints as CSV:
 
 With no TEXT, records come from standard input (or the --input files), one a
 line, each taken exactly as it would be typed into the box; an empty line is
-an empty box.
+an empty box. A byte-order mark at the start of an input is dropped.
 
 Options:
   --input FILE          read records from FILE ("-": standard input); repeatable
   --column N            take the box text from field N (from 1) of each CSV
                         record and print the whole record, then the results
   --delimiter D         the CSV field separator: ',' (default), ';' or tab
-  --header              with --column: the first record is a header; print it
-                        extended with the result column names
+  --header              with --column: the first record of each input is its
+                        header; the first header is printed, extended with
+                        the result column names, the others are passed over
   --format F            table, csv, tsv or json; a table on a terminal, CSV
                         otherwise
   --no-header           print no header row
   --line-buffered       print each row as soon as its record is read, also
                         when the output is not a terminal
+  --strict              refuse every record that is not a whole number from
+                        1 to 4094 in digits (blanks around it allowed), with
+                        the notice "not a whole number from 1 to 4094";
+                        without it, a record is worked as the window works it
   --slot S, --port P    find: the slot and port texts to look for
   -h, --help            print this help
   --version             print the version
@@ -263,13 +273,23 @@ Columns: input,port_number,slot,port,notice,fault (48 and port);
 input,offset,slot,port,notice,fault (24); dslam_vlan,inner_vlan,slot,port,
 notice,fault (dslam). notice: the notices the window would show, joined by
 " | ". fault: overflow, division by zero, invalid operation or not one number.
+With --column, the input's fields come first; a blank record is an empty box
+under empty fields.
+
+JSON keys are unique, so that no value is lost: an empty header name is named
+by its position (field2), a repeated name and a result column whose name the
+input's header already uses get _2 (or _3, ...), and fields beyond the header
+are named by their position. The header row of the other formats keeps the
+input's names as they are, followed by the result columns named as in JSON.
 
 Extending a report whose third field is the VLAN:
   vlan-slot 48 --column 3 --header < outage.csv > outage-slots.csv
 
 Exit status: 0 when every record got its slot and port; 1 when a notice
 refused one or a fault stopped one, or find found nothing; 2 for a wrong
-command line or an input that cannot be read.
+command line, an input that cannot be read, a record that cannot be used (a
+field missing, a quote never closed: the message names the input and line),
+an output that cannot be written, or too little memory.
 )";
 }
 

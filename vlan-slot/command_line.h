@@ -3,37 +3,13 @@
 
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
-#include "vlan-slot/calculation.h"
-#include "vlan-slot/formats.h"
+#include "vlan-slot/request.h"
 
 namespace vlan_slot {
-
-// What the command line asks for.
-struct Request {
-    enum class Kind { Calculate, Find, Help, Version };
-    Kind kind = Kind::Calculate;
-
-    Calculator calculator = Calculator::Vlan48;
-    std::string dslamVlan;            // the DSLAM commands' DSLAM_VLAN
-    std::vector<std::string> texts;   // the TEXT arguments; none: read records
-    std::vector<std::string> inputs;  // --input files, "-" for standard input
-
-    std::optional<std::size_t> column;  // --column N, counted from 1
-    char delimiter = ',';
-    bool carryHeader = false;  // --header
-    bool noHeader = false;     // --no-header
-    std::optional<Format> format;
-    bool lineBuffered = false;
-
-    std::optional<std::string> slot;  // find: --slot S
-    std::optional<std::string> port;  // find: --port P
-};
 
 // The request, or the one line that says what is wrong and how to do it right.
 struct ParsedCommandLine {

@@ -4,6 +4,7 @@
 #include "vlan-slot/formats.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace vlan_slot {
 namespace {
@@ -132,90 +133,32 @@ void JsonString(std::string_view text, std::string& out) {
     out.push_back('"');
 }
 
-// One array of objects, an object a line, keyed by the column names.
+// One array of objects, an object a line, keyed by the column names. The
+// comma between two objects opens the later one's line, so that each line
+// is complete as soon as its record has been worked.
 class JsonWriter final : public RowWriter {
 public:
-    void Begin(std::string& out) override { out += "["; }
-    void End(std::string& out, bool wroteRows) override { out += wroteRows ? "\n]\n" : "]\n"; }
+    void Begin(std::string& out) override { out += "[\n"; }
+    void End(std::string& out) override { out += "]\n"; }
     void Header(std::span<const std::string_view>, std::string&) override {}
     void Row(std::span<const std::string_view> cells, std::span<const std::string_view> names,
              std::string& out) override {
-        out += ",\n{";
+        out += ",{";
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i > 0) out += ", ";
             JsonString(i < names.size() ? names[i] : std::string_view(), out);
             out += ": ";
             JsonString(cells[i], out);
         }
-        out.push_back('}');
+        out += "}\n";
     }
     std::size_t SeparatorLength() const override { return 1; }
 };
 
-// Columns padded to a common width, two blanks apart. Rows go out as they
-// come, so a column widens for the rows after a longer text, never before.
-// Control characters are shown as escapes, so that one row stays one line.
-class TableWriter final : public RowWriter {
-public:
-    void Header(std::span<const std::string_view> names, std::string& out) override { Line(names, out); }
-    void Row(std::span<const std::string_view> cells, std::span<const std::string_view>, std::string& out) override {
-        Line(cells, out);
-    }
-    bool KeepsState() const override { return true; }
-
-private:
-    // The text as shown, and its width in characters.
-    static std::size_t Shown(std::string_view text, std::string& shown) {
-        shown.clear();
-        std::size_t width = 0;
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x20 || byte == 0x7F) {
-                constexpr char kHex[] = "0123456789abcdef";
-                shown += c == '\t' ? "\\t" : c == '\n' ? "\\n" : c == '\r' ? "\\r" : "";
-                if (c != '\t' && c != '\n' && c != '\r') {
-                    shown += "\\x";
-                    shown.push_back(kHex[byte >> 4]);
-                    shown.push_back(kHex[byte & 0xF]);
-                    width += 2;
-                }
-                width += 2;
-                continue;
-            }
-            shown.push_back(c);
-            if ((byte & 0xC0) != 0x80) ++width;  // a continuation byte adds no character
-        }
-        return width;
-    }
-
-    void Line(std::span<const std::string_view> cells, std::string& out) {
-        if (widths_.size() < cells.size()) widths_.resize(cells.size(), 0);
-        const std::size_t lineStart = out.size();
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const std::size_t width = Shown(cells[i], shown_);
-            widths_[i] = std::max(widths_[i], width);
-            out += shown_;
-            if (i + 1 < cells.size()) out.append(widths_[i] - width + 2, ' ');
-        }
-        // Blank padding up to an empty last column is not worth a line's end.
-        while (out.size() > lineStart && out.back() == ' ') out.pop_back();
-        out.push_back('\n');
-    }
-
-    std::vector<std::size_t> widths_;
-    std::string shown_;
-};
-
 }  // namespace
 
-std::unique_ptr<RowWriter> MakeRowWriter(Format format, char delimiter) {
-    switch (format) {
-    case Format::Table: return std::make_unique<TableWriter>();
-    case Format::Csv: return std::make_unique<CsvWriter>(delimiter);
-    case Format::Tsv: return std::make_unique<TsvWriter>();
-    case Format::Json: return std::make_unique<JsonWriter>();
-    }
-    return nullptr;
-}
+std::unique_ptr<RowWriter> MakeCsvWriter(char delimiter) { return std::make_unique<CsvWriter>(delimiter); }
+std::unique_ptr<RowWriter> MakeTsvWriter() { return std::make_unique<TsvWriter>(); }
+std::unique_ptr<RowWriter> MakeJsonWriter() { return std::make_unique<JsonWriter>(); }
 
 }  // namespace vlan_slot

@@ -22,7 +22,7 @@ public:
 
     // What opens and closes the whole output ("[" and "]" for JSON).
     virtual void Begin(std::string& out) { (void)out; }
-    virtual void End(std::string& out, bool wroteRows) { (void)out, (void)wroteRows; }
+    virtual void End(std::string& out) { (void)out; }
 
     // The header row: the column names. JSON has none; its objects take the
     // names as keys.
@@ -42,7 +42,13 @@ public:
     virtual bool KeepsState() const { return false; }
 };
 
-// delimiter: CSV only.
+// The writers of the formats that the web edition shares.
+std::unique_ptr<RowWriter> MakeCsvWriter(char delimiter);
+std::unique_ptr<RowWriter> MakeTsvWriter();
+std::unique_ptr<RowWriter> MakeJsonWriter();
+
+// Any format's writer; delimiter: CSV only. The aligned table is the
+// command line's alone (table_writer.cpp).
 std::unique_ptr<RowWriter> MakeRowWriter(Format format, char delimiter);
 
 }  // namespace vlan_slot

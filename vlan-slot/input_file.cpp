@@ -4,28 +4,55 @@
 #include "vlan-slot/input_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+
+#include "core/records.h"
 
 namespace vlan_slot {
+namespace {
 
-InputFile::InputFile(const std::string& path) : name_(path == "-" ? "standard input" : path) {
+constexpr std::string_view kFolder = ": it is a folder; give a file, or - for standard input";
+
+}  // namespace
+
+std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+std::string CheckInput(const std::string& path, bool standardInputClosed) {
+    struct stat status {};
+    if (path == "-") {
+        if (standardInputClosed) return "cannot read standard input: it is closed";
+        if (::fstat(STDIN_FILENO, &status) == 0 && S_ISDIR(status.st_mode)) {
+            return "cannot read standard input" + std::string(kFolder);
+        }
+        return {};
+    }
+    if (::stat(path.c_str(), &status) != 0 || ::access(path.c_str(), R_OK) != 0) {
+        return "cannot read " + path + ": " + std::strerror(errno);
+    }
+    if (S_ISDIR(status.st_mode)) return "cannot read " + path + std::string(kFolder);
+    return {};
+}
+
+InputFile::InputFile(const std::string& path) : name_(InputName(path)) {
     if (path == "-") {
         descriptor_ = STDIN_FILENO;
-    } else {
+        return;
+    }
+    do {
         descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        owned_ = descriptor_ >= 0;
-        struct stat status {};
-        if (descriptor_ < 0) {
-            error_ = "cannot read " + path + ": " + std::strerror(errno);
-        } else if (::fstat(descriptor_, &status) == 0 && S_ISDIR(status.st_mode)) {
-            error_ = "cannot read " + path + ": it is a folder; give a file, or - for standard input";
-        }
+    } while (descriptor_ < 0 && errno == EINTR);
+    owned_ = descriptor_ >= 0;
+    struct stat status {};
+    if (descriptor_ < 0) {
+        error_ = "cannot read " + path + ": " + std::strerror(errno);
+    } else if (::fstat(descriptor_, &status) == 0 && S_ISDIR(status.st_mode)) {
+        error_ = "cannot read " + path + std::string(kFolder);
     }
 }
 
@@ -33,21 +60,44 @@ InputFile::~InputFile() {
     if (owned_) ::close(descriptor_);
 }
 
-bool InputFile::ReadInto(std::string& data, std::size_t bytes) {
-    if (!error_.empty()) return false;
-    // Read into a buffer of fixed size, then append. The fortified read holds
-    // bytes to the buffer's size, and ends the program rather than overrun it.
-    std::array<char, kMostBytes> buffer;
+bool InputFile::ReadOnce(std::string& data) {
+    const std::size_t before = data.size();
+    data.resize(before + kMostBytes);
     ssize_t count;
-    do {
-        count = ::read(descriptor_, buffer.data(), bytes);
-    } while (count < 0 && errno == EINTR);
+    for (;;) {
+        count = ::read(descriptor_, data.data() + before, kMostBytes);
+        if (count >= 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) break;
+        if (errno != EINTR) {
+            // A non-blocking input: wait until it has something.
+            pollfd ready{descriptor_, POLLIN, 0};
+            ::poll(&ready, 1, -1);
+        }
+    }
+    data.resize(before + static_cast<std::size_t>(count > 0 ? count : 0));
     if (count < 0) {
         error_ = "cannot read " + name_ + ": " + std::strerror(errno);
         return false;
     }
-    data.append(buffer.data(), static_cast<std::size_t>(count));
     return count > 0;
+}
+
+bool InputFile::ReadInto(std::string& data) {
+    if (!error_.empty()) return false;
+    if (!atStart_) return ReadOnce(data);
+    // The mark may come a byte at a time from a pipe: read on while what has
+    // come could still be its start.
+    const std::size_t start = data.size();
+    bool more = true;
+    while (more) {
+        more = ReadOnce(data);
+        const std::string_view begun = std::string_view(data).substr(start);
+        if (begun.size() >= core::kByteOrderMark.size() || !core::kByteOrderMark.starts_with(begun)) break;
+    }
+    atStart_ = false;
+    if (std::string_view(data).substr(start).starts_with(core::kByteOrderMark)) {
+        data.erase(start, core::kByteOrderMark.size());
+    }
+    return more;
 }
 
 }  // namespace vlan_slot

@@ -5,28 +5,59 @@
 // whole list, and back from a slot and port to the VLANs that give them.
 #include <unistd.h>
 
+#include <clocale>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "vlan-slot/batch.h"
 #include "vlan-slot/command_line.h"
 #include "vlan-slot/output.h"
+#include "vlan-slot/standard_streams.h"
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+namespace {
+
+int Run(const std::vector<std::string>& arguments, const vlan_slot::ClosedStandardStreams& closed) {
     const vlan_slot::ParsedCommandLine parsed = vlan_slot::ParseCommandLine(arguments);
     if (!parsed.request) {
         vlan_slot::Complain(parsed.error);
         return 2;
     }
+    if (closed.output) {
+        vlan_slot::Complain("cannot write the output: standard output is closed");
+        return 2;
+    }
     const vlan_slot::Request& request = *parsed.request;
     vlan_slot::Output output(STDOUT_FILENO);
+    const vlan_slot::OutputSettings settings = vlan_slot::SettingsFor(request, ::isatty(STDOUT_FILENO) == 1);
     switch (request.kind) {
-    case vlan_slot::Request::Kind::Help: output.Buffer() = vlan_slot::HelpText(); return 0;
-    case vlan_slot::Request::Kind::Version: output.Buffer() = vlan_slot::VersionText(); return 0;
-    case vlan_slot::Request::Kind::Find:
-        return vlan_slot::RunFind(request, vlan_slot::SettingsFor(request, ::isatty(STDOUT_FILENO) == 1), output);
-    case vlan_slot::Request::Kind::Calculate: break;
+    case vlan_slot::Request::Kind::Help: output.Buffer() = vlan_slot::HelpText(); break;
+    case vlan_slot::Request::Kind::Version: output.Buffer() = vlan_slot::VersionText(); break;
+    case vlan_slot::Request::Kind::Find: return vlan_slot::RunFind(request, settings, output);
+    case vlan_slot::Request::Kind::Calculate: return vlan_slot::RunRecords(request, settings, output, closed.input);
     }
-    return vlan_slot::RunRecords(request, vlan_slot::SettingsFor(request, ::isatty(STDOUT_FILENO) == 1), output);
+    if (output.Flush()) return 0;
+    if (!output.ReaderGone()) vlan_slot::Complain(output.Failure());
+    return output.FailureStatus();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const vlan_slot::ClosedStandardStreams closed = vlan_slot::OpenStandardStreams();
+    // The user's locale, as any program takes it; no text of the output
+    // depends on it (the numbers are written and read locale-free).
+    std::setlocale(LC_ALL, "");
+    try {
+        const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+        return Run(arguments, closed);
+    } catch (const std::bad_alloc&) {
+        vlan_slot::Complain("out of memory");
+    } catch (const std::exception& error) {
+        vlan_slot::Complain(std::string("stopped: ") + error.what());
+    } catch (...) {
+        vlan_slot::Complain("stopped by an unknown error");
+    }
+    return 2;
 }

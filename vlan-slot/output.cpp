@@ -15,47 +15,48 @@ namespace {
 
 constexpr std::size_t kWorthAWrite = 64 * 1024;
 
-// Writes all of data. A reader that went away (EPIPE) ends the program
-// quietly, with the status the signal would have given; any other failure
-// to write ends it with status 2.
-void WriteAll(int descriptor, std::string_view data) {
+// Writes all of data; the errno of a failed write, or 0.
+int WriteAllTo(int descriptor, std::string_view data) {
     while (!data.empty()) {
         const ssize_t written = ::write(descriptor, data.data(), data.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            if (errno == EPIPE) ::_exit(128 + SIGPIPE);
-            if (descriptor != STDERR_FILENO) {
-                const std::string message =
-                    std::string("vlan-slot: cannot write the output: ") + std::strerror(errno) + "\n";
-                WriteAll(STDERR_FILENO, message);
-            }
-            ::_exit(2);
+            return errno;
         }
         data.remove_prefix(static_cast<std::size_t>(written));
     }
+    return 0;
 }
 
 }  // namespace
 
-void Output::Settle() {
-    if (buffer_.size() >= kWorthAWrite) Flush();
+bool Output::WriteAll(std::string_view data) {
+    if (failed_) return false;
+    const int error = WriteAllTo(descriptor_, data);
+    if (error == 0) return true;
+    failed_ = true;
+    readerGone_ = error == EPIPE;
+    failure_ = std::string("cannot write the output: ") + std::strerror(error);
+    return false;
 }
 
-void Output::Flush() {
-    WriteAll(descriptor_, buffer_);
+bool Output::Settle() { return buffer_.size() < kWorthAWrite ? !failed_ : Flush(); }
+
+bool Output::Flush() {
+    const bool written = WriteAll(buffer_);
     buffer_.clear();
+    return written;
 }
 
-void Output::Write(std::string_view bytes) {
-    Flush();
-    WriteAll(descriptor_, bytes);
-}
+bool Output::Write(std::string_view bytes) { return Flush() && WriteAll(bytes); }
+
+int Output::FailureStatus() const { return readerGone_ ? 128 + SIGPIPE : 2; }
 
 void Complain(std::string_view message) {
     std::string line = "vlan-slot: ";
     line += message;
     line += '\n';
-    WriteAll(STDERR_FILENO, line);
+    WriteAllTo(STDERR_FILENO, line);
 }
 
 }  // namespace vlan_slot

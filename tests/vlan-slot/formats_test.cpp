@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "vlan-slot/records.h"
+#include "core/records.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(CsvWriter, EveryTextSurvivesARoundTrip) {
     for (const char delimiter : {',', ';', '\t'}) {
         const std::string line = RowOf(Format::Csv, texts, delimiter);
         ASSERT_EQ(line.back(), '\n');
-        vlan_slot::CsvFields fields;
+        core::CsvFields fields;
         fields.Split(std::string_view(line).substr(0, line.size() - 1), delimiter);
         ASSERT_EQ(fields.Fields().size(), texts.size());
         for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(fields.Fields()[i], texts[i]) << i;
@@ -42,9 +42,9 @@ TEST(CsvWriter, QuotesOnlyWhatNeedsIt) {
 
 TEST(JsonWriter, EscapesAndReplacesBytesThatAreNotUtf8) {
     EXPECT_EQ(RowOf(Format::Json, {"a\"b\\c", "\x1f\n\t", "é", "\xC3", "\xED\xA0\x80", "\xF0\x9F\x98\x80"}),
-              ",\n{\"a\\\"b\\\\c\": \"a\\\"b\\\\c\", \"\\u001f\\n\\t\": \"\\u001f\\n\\t\", \"é\": \"é\", "
+              ",{\"a\\\"b\\\\c\": \"a\\\"b\\\\c\", \"\\u001f\\n\\t\": \"\\u001f\\n\\t\", \"é\": \"é\", "
               "\"\xEF\xBF\xBD\": \"\xEF\xBF\xBD\", \"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\": "
-              "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\", \"\xF0\x9F\x98\x80\": \"\xF0\x9F\x98\x80\"}");
+              "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\", \"\xF0\x9F\x98\x80\": \"\xF0\x9F\x98\x80\"}\n");
 }
 
 TEST(TableWriter, WidensAColumnForTheRowsAfterALongerText) {
@@ -56,6 +56,17 @@ TEST(TableWriter, WidensAColumnForTheRowsAfterALongerText) {
     writer->Row(std::vector<std::string_view>{"x", "2"}, names, out);
     writer->Row(std::vector<std::string_view>{"é\tü", ""}, names, out);
     EXPECT_EQ(out, "a  b\nlong text  1\nx          2\né\\tü\n");
+}
+
+TEST(TableWriter, CountsTheColumnsACharacterTakesOnATerminal) {
+    const auto writer = vlan_slot::MakeRowWriter(Format::Table, ',');
+    std::string out;
+    const std::vector<std::string_view> names = {"name", "x"};
+    writer->Header(names, out);
+    // Two wide ideographs take four columns; a combining acute accent none.
+    writer->Row(std::vector<std::string_view>{"\xE6\x9D\xB1\xE4\xBA\xAC", "1"}, names, out);
+    writer->Row(std::vector<std::string_view>{"Re\xCC\x81n", "2"}, names, out);
+    EXPECT_EQ(out, "name  x\n\xE6\x9D\xB1\xE4\xBA\xAC  1\nRe\xCC\x81n   2\n");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,44 +35,63 @@ void CloseIfOpen(int& descriptor) {
     descriptor = -1;
 }
 
-// Starts the program with its standard input, output and error on the given
-// descriptors.
-int Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, int in, int out,
-          int err) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+// The program's standard descriptors, -1 for one it is started without.
+struct Descriptors {
+    int in = -1;
+    int out = -1;
+    int err = -1;
+};
 
+// The environment with each NAME=value of settings in place of an inherited
+// NAME, so that a setting is not outranked by the one the tests inherited.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& settings) {
+    std::vector<std::string> texts;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& setting : settings) replaced |= setting.rfind(name, 0) == 0;
+        if (!replaced) texts.push_back(text);
+    }
+    texts.insert(texts.end(), settings.begin(), settings.end());
+    return texts;
+}
+
+// Starts the program on the given descriptors.
+int Spawn(const std::vector<std::string>& arguments, const ProgramSetting& setting, Descriptors descriptors) {
     std::vector<std::string> argumentTexts = {VLAN_SLOT_PROGRAM};
     argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& text : argumentTexts) argv.push_back(text.data());
     argv.push_back(nullptr);
-
-    std::vector<std::string> environmentTexts;
-    for (char** entry = environ; *entry != nullptr; ++entry) environmentTexts.emplace_back(*entry);
-    environmentTexts.insert(environmentTexts.end(), environment.begin(), environment.end());
+    std::vector<std::string> environmentTexts = EnvironmentWith(setting.environment);
     std::vector<char*> envp;
     for (std::string& text : environmentTexts) envp.push_back(text.data());
     envp.push_back(nullptr);
 
-    // The tests ignore SIGPIPE; the program gets the default back.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-    pid_t pid = -1;
-    const int failed = ::posix_spawn(&pid, VLAN_SLOT_PROGRAM, &actions, &attributes, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (failed != 0) throw std::runtime_error("cannot start " VLAN_SLOT_PROGRAM);
-    return pid;
+    // Only calls that are safe after fork() from here on in the child.
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("cannot start " VLAN_SLOT_PROGRAM);
+    if (pid > 0) return pid;
+    const std::array<int, 3> wanted = {descriptors.in, descriptors.out, descriptors.err};
+    for (int target = 0; target < 3; ++target) {
+        if (wanted[static_cast<std::size_t>(target)] < 0) {
+            ::close(target);
+        } else {
+            ::dup2(wanted[static_cast<std::size_t>(target)], target);
+        }
+    }
+    // The tests ignore SIGPIPE; the program gets the default back, unless asked.
+    ::signal(SIGPIPE, setting.ignoresSigpipe ? SIG_IGN : SIG_DFL);
+    if (setting.withoutThreads) {
+        // A limit of one process: the program itself, and no thread more.
+        // Root is above such limits, so the program runs as nobody then.
+        const rlimit one{1, 1};
+        ::setrlimit(RLIMIT_NPROC, &one);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(120);
+    }
+    ::execve(VLAN_SLOT_PROGRAM, argv.data(), envp.data());
+    ::_exit(127);
 }
 
 int WaitForExit(int pid) {
@@ -85,18 +104,40 @@ int WaitForExit(int pid) {
 
 ProgramRun RunVlanSlot(const std::vector<std::string>& arguments, const std::string& input,
                        const std::vector<std::string>& environment) {
+    ProgramSetting setting;
+    setting.input = input;
+    setting.environment = environment;
+    return RunVlanSlot(arguments, setting);
+}
+
+ProgramRun RunVlanSlot(const std::vector<std::string>& arguments, const ProgramSetting& setting) {
+    using StandardInput = ProgramSetting::StandardInput;
     // A program that stops reading early must not take the test down with it.
     ::signal(SIGPIPE, SIG_IGN);
     Pipe in, out, err;
-    const int pid = Spawn(arguments, environment, in.read, out.write, err.write);
+    Descriptors descriptors{in.read, out.write, err.write};
+    int other = -1;
+    if (setting.standardInput == StandardInput::Closed) descriptors.in = -1;
+    if (setting.standardInput == StandardInput::Folder) descriptors.in = other = ::open("/", O_RDONLY | O_CLOEXEC);
+    if (setting.standardInput == StandardInput::NonBlockingPipe) {
+        ::fcntl(in.read, F_SETFL, ::fcntl(in.read, F_GETFL) | O_NONBLOCK);
+    }
+    int outputFile = -1;
+    if (!setting.outputFile.empty()) {
+        descriptors.out = outputFile = ::open(setting.outputFile.c_str(), O_WRONLY | O_CLOEXEC);
+    }
+    if (setting.outputReaderGone) CloseIfOpen(out.read);
+    const int pid = Spawn(arguments, setting, descriptors);
     CloseIfOpen(in.read);
     CloseIfOpen(out.write);
     CloseIfOpen(err.write);
+    CloseIfOpen(other);
+    CloseIfOpen(outputFile);
 
     // Feed the input and drain both outputs together, so that no pipe fills up.
     ProgramRun run;
     std::size_t sent = 0;
-    if (input.empty()) CloseIfOpen(in.write);
+    if (setting.input.empty()) CloseIfOpen(in.write);
     if (in.write >= 0) ::fcntl(in.write, F_SETFL, ::fcntl(in.write, F_GETFL) | O_NONBLOCK);
     std::array<char, 65536> buffer;
     while (out.read >= 0 || err.read >= 0) {
@@ -107,9 +148,9 @@ ProgramRun RunVlanSlot(const std::vector<std::string>& arguments, const std::str
             break;
         }
         if (in.write >= 0 && (watched[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-            const ssize_t n = ::write(in.write, input.data() + sent, input.size() - sent);
+            const ssize_t n = ::write(in.write, setting.input.data() + sent, setting.input.size() - sent);
             if (n > 0) sent += static_cast<std::size_t>(n);
-            if ((n < 0 && errno != EAGAIN) || sent == input.size()) CloseIfOpen(in.write);
+            if ((n < 0 && errno != EAGAIN) || sent == setting.input.size()) CloseIfOpen(in.write);
         }
         for (int i = 0; i < 2; ++i) {
             int& descriptor = i == 0 ? out.read : err.read;
@@ -132,7 +173,7 @@ ProgramRun RunVlanSlot(const std::vector<std::string>& arguments, const std::str
 RunningProgram::RunningProgram(const std::vector<std::string>& arguments) {
     Pipe in, out;
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    pid_ = Spawn(arguments, {}, in.read, out.write, devNull);
+    pid_ = Spawn(arguments, {}, {in.read, out.write, devNull});
     ::close(devNull);
     ::close(in.read);
     ::close(out.write);

@@ -17,10 +17,23 @@ struct ProgramRun {
     int status = -1;  // the exit status; -1 when a signal ended it
 };
 
+// How the program is started, beyond its arguments.
+struct ProgramSetting {
+    std::string input;                     // on its standard input, through a pipe
+    std::vector<std::string> environment;  // NAME=value, each in place of an inherited NAME
+    enum class StandardInput { Pipe, NonBlockingPipe, Closed, Folder };
+    StandardInput standardInput = StandardInput::Pipe;
+    std::string outputFile;         // standard output goes to this file instead of a pipe
+    bool outputReaderGone = false;  // the reader of standard output has gone before it starts
+    bool ignoresSigpipe = false;    // started with SIGPIPE ignored, as some shells and services do
+    bool withoutThreads = false;    // under a process limit that lets it start no thread
+};
+
 // Runs vlan-slot with the arguments, the input on its standard input and
 // extra NAME=value settings in its environment.
 ProgramRun RunVlanSlot(const std::vector<std::string>& arguments, const std::string& input = {},
                        const std::vector<std::string>& environment = {});
+ProgramRun RunVlanSlot(const std::vector<std::string>& arguments, const ProgramSetting& setting);
 
 // The program started with pipes on its standard input and output, to talk to
 // it a line at a time.

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <locale.h>
 
 #include "tests/vlan-slot/program_run.h"
 
@@ -126,15 +129,16 @@ TEST(Formats, TsvEscapesWhatWouldBreakARow) {
 
 TEST(Formats, JsonIsOneArrayOfObjectsKeyedByColumn) {
     ProgramRun run = RunVlanSlot({"24", "--format=json", "511", "say \"hi\"\n\x01\xff"});
-    EXPECT_EQ(run.out,
-              "[\n"
-              "{\"input\": \"511\", \"offset\": \"384\", \"slot\": \"1\", \"port\": \"1\", "
-              "\"notice\": \"Port Particulars falls in Second Frame\", \"fault\": \"\"},\n"
-              "{\"input\": \"say \\\"hi\\\"\\n\\u0001\xEF\xBF\xBD\", \"offset\": \"\", \"slot\": \"\", \"port\": \"\", "
-              "\"notice\": \"Please verify the input\", \"fault\": \"\"}\n"
-              "]\n");
+    EXPECT_EQ(
+        run.out,
+        "[\n"
+        "{\"input\": \"511\", \"offset\": \"384\", \"slot\": \"1\", \"port\": \"1\", "
+        "\"notice\": \"Port Particulars falls in Second Frame\", \"fault\": \"\"}\n"
+        ",{\"input\": \"say \\\"hi\\\"\\n\\u0001\xEF\xBF\xBD\", \"offset\": \"\", \"slot\": \"\", \"port\": \"\", "
+        "\"notice\": \"Please verify the input\", \"fault\": \"\"}\n"
+        "]\n");
     run = RunVlanSlot({"48", "--format", "json"}, "");
-    EXPECT_EQ(run.out, "[]\n");
+    EXPECT_EQ(run.out, "[\n]\n");
 }
 
 TEST(Formats, TableAlignsItsColumns) {
@@ -172,14 +176,25 @@ TEST(Find, ListsEveryNumberThatShowsTheSlotAndPort) {
     EXPECT_EQ(run.out, "dslam_vlan,inner_vlan,slot,port,notice,fault\n3900,559,11,0,,\n");
 }
 
-TEST(Find, NothingFoundPrintsNothingAndFails) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"find", "48", "--slot", "01", "--port", "1"},
-          std::vector<std::string>{"find", "dslam", "2024", "--slot", "1", "--port", "0"},
-          std::vector<std::string>{"find", "24", "--slot", "7", "--port", "25", "--format", "json"}}) {
-        const ProgramRun run = RunVlanSlot(arguments);
-        EXPECT_EQ(run.out, "");
+TEST(Find, NothingFoundPrintsAnEmptyAnswerAndSaysSo) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {{"find", "48", "--slot", "01", "--port", "1"}, kPort48Header},
+        {{"find", "dslam", "2024", "--slot", "1", "--port", "0"}, "dslam_vlan,inner_vlan,slot,port,notice,fault\n"},
+        {{"find", "24", "--slot", "7", "--port", "25", "--format", "json"}, "[\n]\n"},
+        {{"find", "24", "--slot", "7", "--port", "25", "--no-header"}, ""},
+        // A refused number shows empty boxes, which are no slot and port.
+        {{"find", "dslam", "2024", "--slot", "", "--port", ""}, "dslam_vlan,inner_vlan,slot,port,notice,fault\n"},
+        {{"find", "24", "--slot", "", "--port", ""}, "input,offset,slot,port,notice,fault\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunVlanSlot(c.arguments);
+        EXPECT_EQ(run.out, c.out) << c.arguments[1];
         EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.rfind("vlan-slot: nothing matched: no number from 1 to 4094 shows slot '", 0), 0u) << run.err;
     }
 }
 
@@ -221,7 +236,10 @@ TEST(ExitStatus, WrongCommandLinesAndUnreadableInputsSayWhatToDo) {
         {{"48", "--slot", "1"}, "--slot and --port go with find"},
         {{"find", "48", "--slot", "1"}, "both --slot S and --port P"},
         {{"find", "48", "128", "--slot", "1", "--port", "1"}, "find takes no TEXT"},
-        {{"dslam"}, "dslam needs the DSLAM VLAN"},
+        {{"dslam"}, "dslam needs the DSLAM VLAN first: vlan-slot dslam 3900 559"},
+        {{"find", "dslam", "--slot", "11", "--port", "0"},
+         "find dslam needs the DSLAM VLAN first: vlan-slot find dslam 3900 --slot 11 --port 0"},
+        {{"find", "48", "--slot", "1", "--port", "1", "--strict"}, "--strict does not go with it"},
         {{"48", "--input", "/nonexistent/vlans.txt"}, "cannot read /nonexistent/vlans.txt"},
         {{"48", "--input", "/"}, "cannot read /: it is a folder"},
     };
@@ -238,7 +256,9 @@ TEST(ExitStatus, ARecordWithoutTheColumnStopsTheRun) {
     const ProgramRun run = RunVlanSlot({"48", "--column", "2"}, "a,128\nb\nc,176\n");
     EXPECT_EQ(run.out, "a,128,1,1,1,,\n");
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("record 2 has 1 field"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err,
+              "vlan-slot: standard input:2: the record has 1 field, but --column 2 asks for field 2; check --column "
+              "and --delimiter\n");
 }
 
 TEST(Options, HelpShowsAnExampleOfEveryCommandAndVersionNamesTheProgram) {
@@ -263,12 +283,62 @@ TEST(Streaming, LineBufferedRowsComeAsTheirRecordsArrive) {
     EXPECT_EQ(program.Finish(), 0);
 }
 
+TEST(Streaming, TheCarriedHeaderComesWithItsRecordNotWithTheNext) {
+    vlan_slot_test::RunningProgram program({"48", "--column", "2", "--header", "--line-buffered"});
+    program.Send("id,vlan\n");
+    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "id,vlan,port_number,slot,port,notice,fault");
+    program.Send("1,176\n");
+    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "1,176,49,2,1,,");
+    EXPECT_EQ(program.Finish(), 0);
+}
+
+TEST(Streaming, EachJsonObjectsLineEndsWithItsOwnRecord) {
+    vlan_slot_test::RunningProgram program({"port", "--format", "json", "--line-buffered"});
+    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "[");
+    program.Send("49\n");
+    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)),
+              "{\"input\": \"49\", \"port_number\": \"49\", \"slot\": \"2\", \"port\": \"1\", \"notice\": \"\", "
+              "\"fault\": \"\"}");
+    program.Send("1\n");
+    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)),
+              ",{\"input\": \"1\", \"port_number\": \"1\", \"slot\": \"1\", \"port\": \"1\", \"notice\": \"\", "
+              "\"fault\": \"\"}");
+    EXPECT_EQ(program.Finish(), 0);
+}
+
+TEST(Strict, RefusesWhatIsNotAWholeNumberFrom1To4094) {
+    const ProgramRun run = RunVlanSlot(
+        {"48", "--strict", "--", "176", " 176\t", "0176", "abc", "", "0", "4095", "4094", "+5", "1e2", "17 6"});
+    EXPECT_EQ(run.out, std::string(kPort48Header) +
+                           "176,49,2,1,,\n"
+                           "\" 176\t\",49,2,1,,\n"
+                           "0176,49,2,1,,\n"
+                           "abc,,,,\"not a whole number from 1 to 4094\",\n"
+                           ",,,,\"not a whole number from 1 to 4094\",\n"
+                           "0,,,,\"not a whole number from 1 to 4094\",\n"
+                           "4095,,,,\"not a whole number from 1 to 4094\",\n"
+                           "4094,3967,83,31,,\n"
+                           "+5,,,,\"not a whole number from 1 to 4094\",\n"
+                           "1e2,,,,\"not a whole number from 1 to 4094\",\n"
+                           "\"17 6\",,,,\"not a whole number from 1 to 4094\",\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(RunVlanSlot({"dslam", "3900", "--strict", "559"}).out,
+              "dslam_vlan,inner_vlan,slot,port,notice,fault\n3900,559,11,0,,\n");
+    EXPECT_EQ(RunVlanSlot({"48", "--strict", "176"}).status, 0);
+}
+
 TEST(Locales, TheBytesDoNotDependOnTheLocale) {
     const std::string input = "127.1\n1e3\n0,5\n2147483775\n1E20\n";
     const ProgramRun plain = RunVlanSlot({"48"}, input, {"LC_ALL=C"});
     for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
-        const ProgramRun run = RunVlanSlot({"48"}, input, {std::string("LC_ALL=") + locale});
-        EXPECT_EQ(run.out, plain.out) << locale;
+        // The program takes the user's locale; it must really be there.
+        const locale_t installed = ::newlocale(LC_ALL_MASK, locale, nullptr);
+        ASSERT_NE(installed, locale_t{}) << locale << " is not installed";
+        ::freelocale(installed);
+        const ProgramRun run = RunVlanSlot({"48", "--format", "table"}, input, {std::string("LC_ALL=") + locale});
+        const ProgramRun csv = RunVlanSlot({"48"}, input, {std::string("LC_ALL=") + locale});
+        EXPECT_EQ(csv.out, plain.out) << locale;
+        EXPECT_EQ(run.out, RunVlanSlot({"48", "--format", "table"}, input, {"LC_ALL=C"}).out) << locale;
     }
     EXPECT_NE(plain.out.find("127.1,0.0999999999999943,1,48,,"), std::string::npos);
 }

@@ -7,21 +7,20 @@
 #include <iterator>
 #include <vector>
 
-#include "vlan-slot/records.h"
+#include "core/records.h"
 
 namespace pictures {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr vlan_slot::RecordSyntax kCsv{true, ','};
+constexpr core::RecordSyntax kCsv{true, ','};
 
 }  // namespace
 
 std::optional<PageTable> CsvPageTable(std::string_view text, std::string* error) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(core::kByteOrderMark)) text.remove_prefix(core::kByteOrderMark.size());
     std::vector<std::vector<std::string>> records;
-    vlan_slot::CsvFields fields;
-    vlan_slot::ForEachRecord(text, kCsv, [&](std::string_view record) {
+    core::CsvFields fields;
+    core::ForEachRecord(text, kCsv, [&](std::string_view record, std::size_t) {
         fields.Split(record, kCsv.delimiter);
         const bool blank = fields.Fields().size() == 1 && fields.Fields().front().empty();
         if (!blank) records.emplace_back(fields.Fields().begin(), fields.Fields().end());

@@ -1,21 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "vlan-slot/records.h"
+#include "core/records.h"
 
+#include <algorithm>
 #include <cstring>
 
-namespace vlan_slot {
+namespace core {
 namespace {
-
-// Where a CSV reader stands after a character. Splitting and finding where a
-// record ends follow the same states, so they never disagree.
-enum class CsvState {
-    FieldStart,     // at the start of a field
-    Unquoted,       // inside a field that did not start with a quote
-    Quoted,         // inside a quoted field
-    QuoteInQuoted,  // just after a quote inside a quoted field: its end, or the first of two
-};
 
 struct CsvStep {
     CsvState next;
@@ -24,6 +16,8 @@ struct CsvStep {
     bool keeps = false;  // the character belongs to the field's text
 };
 
+// Splitting and finding where a record ends follow the same states, so they
+// never disagree.
 CsvStep Step(CsvState state, char c, char delimiter) {
     switch (state) {
     case CsvState::Quoted:
@@ -44,6 +38,57 @@ CsvStep Step(CsvState state, char c, char delimiter) {
 
 }  // namespace
 
+void RecordScanner::Scan(std::string_view data) {
+    lookedAt_ += data.size() - scanned_;
+    if (!syntax_.csv) {
+        // Lines: every line feed ends a record.
+        const std::string_view fresh = data.substr(scanned_);
+        const std::size_t breaks = LineBreaks(fresh);
+        if (breaks > 0) {
+            line_ += breaks;
+            completeEnd_ = data.rfind('\n') + 1;
+            lineAfterComplete_ = line_;
+        }
+        scanned_ = data.size();
+        return;
+    }
+    const char delimiter = syntax_.delimiter;
+    for (std::size_t i = scanned_; i < data.size(); ++i) {
+        const char c = data[i];
+        if (state_ == CsvState::Quoted) {
+            // Most of a long quoted field is skipped at memchr's speed, its
+            // line breaks counted.
+            const void* quote = std::memchr(data.data() + i, '"', data.size() - i);
+            const std::size_t stop =
+                quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - data.data()) : data.size();
+            line_ += LineBreaks(data.substr(i, stop - i));
+            if (stop == data.size()) {
+                i = stop;
+                break;
+            }
+            i = stop;
+            state_ = CsvState::QuoteInQuoted;
+            continue;
+        }
+        const CsvStep step = Step(state_, c, delimiter);
+        if (step.next == CsvState::Quoted && state_ == CsvState::FieldStart) quoteLine_ = line_;
+        state_ = step.next;
+        if (c == '\n') {
+            ++line_;
+            if (step.endsRecord) {
+                completeEnd_ = i + 1;
+                lineAfterComplete_ = line_;
+            }
+        }
+    }
+    scanned_ = data.size();
+}
+
+void RecordScanner::Consume(std::size_t bytes) {
+    scanned_ -= bytes;
+    completeEnd_ -= bytes;
+}
+
 std::size_t RecordEnd(std::string_view data, RecordSyntax syntax) {
     if (!syntax.csv) {
         const void* found = std::memchr(data.data(), '\n', data.size());
@@ -58,24 +103,16 @@ std::size_t RecordEnd(std::string_view data, RecordSyntax syntax) {
     return std::string_view::npos;
 }
 
-std::size_t CompleteRecordsLength(std::string_view data, RecordSyntax syntax) {
-    if (!syntax.csv) {
-        const std::size_t last = data.rfind('\n');
-        return last == std::string_view::npos ? 0 : last + 1;
-    }
-    std::size_t length = 0;
-    for (std::size_t end; (end = RecordEnd(data.substr(length), syntax)) != std::string_view::npos;) {
-        length += end + 1;
-    }
-    return length;
-}
-
 std::string_view WithoutLineEnding(std::string_view record) {
     if (!record.empty() && record.back() == '\n') {
         record.remove_suffix(1);
         if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
     }
     return record;
+}
+
+std::size_t LineBreaks(std::string_view text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 std::string& CsvFields::Next() {
@@ -87,6 +124,7 @@ std::string& CsvFields::Next() {
 
 void CsvFields::Split(std::string_view record, char delimiter) {
     count_ = 0;
+    blank_ = record.empty();
     std::string* field = &Next();
     CsvState state = CsvState::FieldStart;
     for (const char c : record) {
@@ -100,4 +138,4 @@ void CsvFields::Split(std::string_view record, char delimiter) {
     }
 }
 
-}  // namespace vlan_slot
+}  // namespace core

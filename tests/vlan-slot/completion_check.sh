@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vlan-tools developers
+# SPDX-License-Identifier: MIT
+# The bash completion offers what the shell passes on as typed: the ';'
+# delimiter quoted, since a bare one would end the command line.
+set -euo pipefail
+completion=$1
+
+# bash-completion's own helper, reduced to what the completion uses.
+_init_completion() {
+  cur=${COMP_WORDS[COMP_CWORD]}
+  prev=${COMP_WORDS[COMP_CWORD - 1]}
+  words=("${COMP_WORDS[@]}")
+  cword=$COMP_CWORD
+}
+# shellcheck source=/dev/null
+source "$completion"
+
+offered() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$(($# - 1))
+  _vlan_slot
+  echo "${COMPREPLY[*]}"
+}
+
+failed=0
+expect() {
+  local want=$1
+  shift
+  local got
+  got=$(offered "$@")
+  if [ "$got" != "$want" ]; then
+    echo "completing '$*': offered '$got', expected '$want'"
+    failed=1
+  fi
+}
+expect ', \; tab' vlan-slot 48 --delimiter ''
+expect '\;' vlan-slot 48 --delimiter ';'
+expect 'table tsv' vlan-slot 48 --format t
+expect '--strict' vlan-slot 48 --st
+exit $failed

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vlan-slot/calculation.h"
+#include "vlan-slot/formats.h"
+
+namespace vlan_slot {
+
+// What the command line asks for.
+struct Request {
+    enum class Kind { Calculate, Find, Help, Version };
+    Kind kind = Kind::Calculate;
+
+    Calculator calculator = Calculator::Vlan48;
+    std::string dslamVlan;            // the DSLAM commands' DSLAM_VLAN
+    std::vector<std::string> texts;   // the TEXT arguments; none: read records
+    std::vector<std::string> inputs;  // --input files, "-" for standard input
+
+    std::optional<std::size_t> column;  // --column N, counted from 1
+    char delimiter = ',';
+    bool carryHeader = false;  // --header
+    bool noHeader = false;     // --no-header
+    std::optional<Format> format;
+    bool lineBuffered = false;
+    bool strict = false;  // refuse what is not a whole number from 1 to 4094
+
+    std::optional<std::string> slot;  // find: --slot S
+    std::optional<std::string> port;  // find: --port P
+};
+
+}  // namespace vlan_slot
