@@ -90,6 +90,21 @@ std::string WriteVlans(const std::string& folder, std::size_t count) {
     return path;
 }
 
+// About bytes of text: one record of that length (a CSV field, quoted, with
+// a line break every 80 characters, when quoted), or records of 50 bytes.
+std::string WriteText(const std::string& folder, std::size_t bytes, bool oneRecord, bool quoted) {
+    const std::string path = folder + "/text-" + (oneRecord ? "one" : "many") + (quoted ? "-quoted" : "") + ".txt";
+    std::ofstream out(path);
+    std::string line(79, 'x');
+    line += '\n';
+    if (!oneRecord) line[49] = '\n';
+    if (oneRecord && !quoted) line.back() = 'x';
+    if (quoted) out << '"';
+    for (std::size_t written = 0; written < bytes; written += line.size()) out << line;
+    out << (quoted ? "\"\n" : "\n");
+    return path;
+}
+
 double Median(std::vector<double> samples) { return bench::Summarise(std::move(samples)).median; }
 
 }  // namespace
@@ -140,6 +155,29 @@ int main(int argc, char** argv) {
     bench::PrintFigure("vlan-slot 48 peak RSS, 10k records", "MiB", bench::Summarise(small));
     bench::PrintFigure("vlan-slot 48 peak RSS, 10M records", "MiB", bench::Summarise(large));
     pass &= bench::PrintDifference("vlan-slot peak RSS, 10M - 10k records", Median(large) - Median(small), 1.0);
+
+    // A record of any length costs time in proportion to its bytes: 50 MB in
+    // one record against the same bytes in records of 50.
+    constexpr std::size_t kLongRecord = 50'000'000;
+    const std::string oneLine = WriteText(folder, kLongRecord, true, false);
+    const std::string manyLines = WriteText(folder, kLongRecord, false, false);
+    const std::string oneField = WriteText(folder, kLongRecord, true, true);
+    const std::vector<std::string> csv = {program, "48", "--column", "1"};
+    std::vector<double> longLine, shortLines, longField, shortFields;
+    for (int run = 0; run < std::max(3, runs / 2); ++run) {
+        longLine.push_back(Run(vlanSlot, oneLine));
+        shortLines.push_back(Run(vlanSlot, manyLines));
+        longField.push_back(Run(csv, oneField));
+        shortFields.push_back(Run(csv, manyLines));
+    }
+    bench::PrintFigure("vlan-slot 48, one 50 MB line", "ms", bench::Summarise(longLine));
+    bench::PrintFigure("vlan-slot 48, 50 MB in lines of 50 bytes", "ms", bench::Summarise(shortLines));
+    bench::PrintFigure("vlan-slot 48 --column 1, one quoted 50 MB field", "ms", bench::Summarise(longField));
+    bench::PrintFigure("vlan-slot 48 --column 1, 50 MB in records of 50", "ms", bench::Summarise(shortFields));
+    pass &= bench::PrintRatio("one 50 MB line / 50 MB of short lines", Median(longLine) / Median(shortLines), 2.0);
+    pass &= bench::PrintRatio("one 50 MB quoted field / 50 MB of short records",
+                              Median(longField) / Median(shortFields), 2.0);
+    for (const std::string& path : {oneLine, manyLines, oneField}) std::remove(path.c_str());
 
     std::vector<double> find;
     for (int run = 0; run < runs; ++run) {

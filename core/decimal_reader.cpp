@@ -3,8 +3,11 @@
 
 #include "decimal_reader.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -126,10 +129,12 @@ double DecimalValue(const DecimalScan& scan) {
     (void)exponentError;  // cannot fail: the buffer holds any int64
     buffer.append(exponentText, exponentEnd);
 
+    // fast_float rounds exactly, however many digits; out of range it gives
+    // infinity or zero and reports no error, so both ends are checked here.
     double magnitude = 0.0;
-    const auto [end, error] = std::from_chars(buffer.data(), buffer.data() + buffer.size(), magnitude);
+    const auto [end, error] = fast_float::from_chars(buffer.data(), buffer.data() + buffer.size(), magnitude);
     (void)end;
-    if (error == std::errc::result_out_of_range) {
+    if (error != std::errc() || std::isinf(magnitude)) {
         if (leadingExponent > 0) throw ArithmeticFault(ArithmeticCondition::Overflow);
         return zero;
     }

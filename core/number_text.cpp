@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Writing numbers as box text: NumberText and Int16Text, independent of the locale.
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -23,18 +26,32 @@ struct RoundedDecimal {
     int exponent = 0;  // power of ten of the first digit
 };
 
-// Splits to_chars' scientific text "d.ddde+XX" into digits and exponent.
-RoundedDecimal FromScientific(std::string_view text) {
+// The digits and exponent of a number written by {fmt}, plainly
+// ("123.45", "0.001") or in E notation ("1.5e-07", "1e+22").
+RoundedDecimal FromText(std::string_view text) {
     RoundedDecimal rounded;
     const auto e = text.find('e');
-    for (const char c : text.substr(0, e))
-        if (c != '.') rounded.digits[rounded.count++] = c;
+    int exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view exponentText = text.substr(e + 1);
+        const bool negative = exponentText.front() == '-';
+        if (exponentText.front() == '-' || exponentText.front() == '+') exponentText.remove_prefix(1);
+        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+        if (negative) exponent = -exponent;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    const auto point = mantissa.find('.');
+    // The first character of the mantissa stands at 10^(integer digits - 1).
+    rounded.exponent = exponent + static_cast<int>(point == std::string_view::npos ? mantissa.size() : point) - 1;
+    for (const char c : mantissa) {
+        if (c == '.') continue;
+        if (rounded.count == 0 && c == '0') {
+            --rounded.exponent;  // a leading zero: the digits start further right
+            continue;
+        }
+        rounded.digits[rounded.count++] = c;
+    }
     while (rounded.count > 1 && rounded.digits[rounded.count - 1] == '0') --rounded.count;
-
-    const std::string_view exponentText = text.substr(e + 1);  // sign then at least two digits
-    const std::string_view exponentDigits = exponentText.substr(1);
-    std::from_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), rounded.exponent);
-    if (exponentText.front() == '-') rounded.exponent = -rounded.exponent;
     return rounded;
 }
 
@@ -43,23 +60,20 @@ RoundedDecimal FromScientific(std::string_view text) {
 // The shortest digits that read back as a normal double lie within half an
 // ulp of it, far less than half a unit in the 15th digit, so when there are
 // at most 15 of them they are also the 15-digit rounding; that is the common
-// case and much the cheaper one. Otherwise std::to_chars rounds the exact
-// binary value to 15 digits (an exact tie goes to the even digit) and reports
-// the exponent after rounding, so 999999999999999.9 comes back as 1e+15.
+// case and much the cheaper one. Otherwise {fmt} rounds the exact binary
+// value to 15 digits (an exact tie goes to the even digit) and reports the
+// exponent after rounding, so 999999999999999.9 comes back as 1e+15. Both
+// are exact and the same on every toolchain, unlike the floating-point
+// std::to_chars, which LLVM's libc++ lacks.
 RoundedDecimal RoundTo15Digits(double magnitude) {
-    char buffer[32];  // "d.ddddddddddddddde+ddd" is 21 characters
+    char buffer[40];  // the shortest form is at most 24 characters, "d.ddddddddddddddde+ddd" 21
     if (magnitude >= DBL_MIN) {
-        const auto [end, error] =
-            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-        (void)error;  // cannot fail: the buffer is large enough for any finite double
-        const RoundedDecimal shortest =
-            FromScientific(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+        const char* end = fmt::format_to(buffer, FMT_COMPILE("{}"), magnitude);
+        const RoundedDecimal shortest = FromText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
         if (shortest.count <= kSignificantDigits) return shortest;
     }
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
-    (void)error;
-    return FromScientific(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    const char* end = fmt::format_to(buffer, FMT_COMPILE("{:.14e}"), magnitude);
+    return FromText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 // Writes into out, which has room for the longest text ("-1.23456789012346E-308"

@@ -205,6 +205,7 @@ TEST(LeadingNumber, NumberBeyondTheLargestDoubleOverflows) {
         "1" + std::string(400, '0'),
         "1E" + std::string(1000, '9'),
         "1.7976931348623158e308",  // rounds to the largest double but lies above it
+        "1.7976931348623159e308",  // rounds to infinity, which the reader reports without an error
         kLargestDigits + ".0000000001",
         "1.79769313486232E+308",
     };
