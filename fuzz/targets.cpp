@@ -60,7 +60,10 @@ constexpr std::size_t kMaxSteps = 40;
 }  // namespace
 
 void NumberTextTarget(std::string_view bytes) {
-    CheckNumberTextRoundTrip(std::bit_cast<double>(BytesAt<std::uint64_t>(bytes, 0)));
+    const std::uint64_t bits = BytesAt<std::uint64_t>(bytes, 0);
+    double x;
+    std::memcpy(&x, &bits, sizeof x);  // emscripten's libc++ has no std::bit_cast yet
+    CheckNumberTextRoundTrip(x);
     if (bytes.size() > 8) {
         const auto mantissa = BytesAt<std::int64_t>(bytes, 8);
         const int places = bytes.size() > 16 ? static_cast<unsigned char>(bytes[16]) % 24 : 0;

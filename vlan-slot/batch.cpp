@@ -103,7 +103,11 @@ public:
     }
     // A failure found at a line of the input being read.
     void FailAt(std::size_t line, std::string_view what) {
-        Fail(inputName_ + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + std::string(what));
+        std::string message = inputName_;
+        if (line > 0) message += ":" + std::to_string(line);
+        message += ": ";
+        message += what;
+        Fail(std::move(message));
     }
     const std::string& Error() const { return error_; }
 

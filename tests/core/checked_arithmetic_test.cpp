@@ -83,13 +83,15 @@ TEST(CheckedInt16, AddsAndSubtractsUpToTheSixteenBitLimits) {
     EXPECT_EQ(core::CheckedSub16(0, 32767), -32767);
     const std::vector<std::pair<std::int16_t, std::int16_t>> addOverflows = {
         {32767, 1}, {-32768, -1}, {32767, 32767}, {-32768, -32768}};
-    for (const auto& [a, b] : addOverflows) {
+    for (const auto& [first, second] : addOverflows) {
+        const std::int16_t a = first, b = second;  // a lambda may not capture a structured binding before clang 16
         SCOPED_TRACE(std::to_string(a) + " + " + std::to_string(b));
         EXPECT_EQ(ArithmeticFaultOf([&] { core::CheckedAdd16(a, b); }), ArithmeticCondition::Overflow);
     }
     const std::vector<std::pair<std::int16_t, std::int16_t>> subOverflows = {
         {-32768, 1}, {0, -32768}, {32767, -1}, {-2, 32767}};
-    for (const auto& [a, b] : subOverflows) {
+    for (const auto& [first, second] : subOverflows) {
+        const std::int16_t a = first, b = second;
         SCOPED_TRACE(std::to_string(a) + " - " + std::to_string(b));
         EXPECT_EQ(ArithmeticFaultOf([&] { core::CheckedSub16(a, b); }), ArithmeticCondition::Overflow);
     }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
@@ -477,7 +478,9 @@ std::vector<double> SampleDoubles() {
     std::mt19937_64 random(20240611);
     std::vector<double> values;
     while (values.size() < 40000) {
-        const double x = std::bit_cast<double>(random());
+        const std::uint64_t bits = random();
+        double x;
+        std::memcpy(&x, &bits, sizeof x);  // emscripten's libc++ has no std::bit_cast yet
         if (std::isfinite(x)) values.push_back(x);
     }
     std::uniform_int_distribution<int> wide(-2'000'000, 2'000'000);

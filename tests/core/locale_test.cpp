@@ -64,6 +64,10 @@ TEST_P(UnderLocale, TextsAndReadingsMatchTheCLocale) {
     EXPECT_EQ(inC.leading[1], 1);
     EXPECT_EQ(inC.strictTexts[1], "refused");
 
+#ifdef __EMSCRIPTEN__
+    // WebAssembly has only the C locale: a browser's language reaches no C library.
+    GTEST_SKIP() << "no locales under emscripten";
+#endif
     ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr) << GetParam() << " is not installed";
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");  // the locale really is in force
     const Snapshot inLocale = TakeSnapshot();

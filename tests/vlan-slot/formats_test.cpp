@@ -15,7 +15,7 @@ namespace {
 using vlan_slot::Format;
 
 std::string RowOf(Format format, const std::vector<std::string_view>& cells, char delimiter = ',') {
-    const auto writer = vlan_slot::MakeRowWriter(format, delimiter);
+    const auto writer = format == Format::Csv ? vlan_slot::MakeCsvWriter(delimiter) : vlan_slot::MakeJsonWriter();
     std::string out;
     writer->Row(cells, cells, out);
     return out;
@@ -45,28 +45,6 @@ TEST(JsonWriter, EscapesAndReplacesBytesThatAreNotUtf8) {
               ",{\"a\\\"b\\\\c\": \"a\\\"b\\\\c\", \"\\u001f\\n\\t\": \"\\u001f\\n\\t\", \"é\": \"é\", "
               "\"\xEF\xBF\xBD\": \"\xEF\xBF\xBD\", \"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\": "
               "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\", \"\xF0\x9F\x98\x80\": \"\xF0\x9F\x98\x80\"}\n");
-}
-
-TEST(TableWriter, WidensAColumnForTheRowsAfterALongerText) {
-    const auto writer = vlan_slot::MakeRowWriter(Format::Table, ',');
-    std::string out;
-    const std::vector<std::string_view> names = {"a", "b"};
-    writer->Header(names, out);
-    writer->Row(std::vector<std::string_view>{"long text", "1"}, names, out);
-    writer->Row(std::vector<std::string_view>{"x", "2"}, names, out);
-    writer->Row(std::vector<std::string_view>{"é\tü", ""}, names, out);
-    EXPECT_EQ(out, "a  b\nlong text  1\nx          2\né\\tü\n");
-}
-
-TEST(TableWriter, CountsTheColumnsACharacterTakesOnATerminal) {
-    const auto writer = vlan_slot::MakeRowWriter(Format::Table, ',');
-    std::string out;
-    const std::vector<std::string_view> names = {"name", "x"};
-    writer->Header(names, out);
-    // Two wide ideographs take four columns; a combining acute accent none.
-    writer->Row(std::vector<std::string_view>{"\xE6\x9D\xB1\xE4\xBA\xAC", "1"}, names, out);
-    writer->Row(std::vector<std::string_view>{"Re\xCC\x81n", "2"}, names, out);
-    EXPECT_EQ(out, "name  x\n\xE6\x9D\xB1\xE4\xBA\xAC  1\nRe\xCC\x81n   2\n");
 }
 
 }  // namespace

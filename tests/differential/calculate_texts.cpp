@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+// Runs every box text of TEXTS through every calculator, as vlan-slot does,
+// and writes the CSV rows to ROWS: built natively, with libc++ and for
+// WebAssembly, whose rows must be the same bytes.
+//
+//   calculate_texts TEXTS ROWS
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records.h"
+#include "vlan-slot/calculation.h"
+#include "vlan-slot/formats.h"
+
+namespace {
+
+bool ReadAll(const char* path, std::string& text) {
+    std::FILE* in = std::fopen(path, "rb");
+    if (in == nullptr) return false;
+    char buffer[1 << 16];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
+    return std::fclose(in) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: calculate_texts TEXTS ROWS\n");
+        return 2;
+    }
+    std::string texts;
+    if (!ReadAll(argv[1], texts)) {
+        std::fprintf(stderr, "calculate_texts: cannot read %s\n", argv[1]);
+        return 2;
+    }
+    std::FILE* out = std::fopen(argv[2], "wb");
+    if (out == nullptr) {
+        std::fprintf(stderr, "calculate_texts: cannot write %s\n", argv[2]);
+        return 2;
+    }
+    using vlan_slot::Calculator;
+    vlan_slot::RecordCalculation vlan48(Calculator::Vlan48), directPort(Calculator::DirectPort),
+        port24(Calculator::Port24), innerVlan(Calculator::DslamVlan, "3900");
+    const auto writer = vlan_slot::MakeCsvWriter(',');
+    vlan_slot::Row row;
+    std::vector<std::string_view> cells;
+    std::string rows;
+    const auto write = [&](vlan_slot::RecordCalculation& calculation, std::string_view text) {
+        calculation.Run(text, row);
+        cells.assign(row.begin(), row.end());
+        writer->Row(cells, cells, rows);
+    };
+    core::ForEachRecord(texts, {false, ','}, [&](std::string_view text, std::size_t) {
+        write(vlan48, text);
+        write(directPort, text);
+        write(port24, text);
+        write(innerVlan, text);
+        // The text as the DSLAM VLAN, for an inner VLAN that 3900 knows.
+        vlan_slot::RecordCalculation dslamVlan(Calculator::DslamVlan, text);
+        write(dslamVlan, "559");
+        if (rows.size() > (1 << 20)) {
+            std::fwrite(rows.data(), 1, rows.size(), out);
+            rows.clear();
+        }
+    });
+    std::fwrite(rows.data(), 1, rows.size(), out);
+    return std::fclose(out) == 0 ? 0 : 2;
+}
