@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/records.h"
 #include "vlan-slot/block_pool.h"
 #include "vlan-slot/column_names.h"
 #include "vlan-slot/input_file.h"
@@ -167,44 +166,17 @@ private:
 // record is its header with --header; the first header of all sets the
 // column names, the others are passed over.
 bool ReadInput(InputFile& input, const Request& request, const OutputSettings& settings, RowPrinter& printer) {
-    const core::RecordSyntax syntax = RowMaker::Syntax(request);
-    core::RecordScanner scanner(syntax);
-    std::string data;
-    RecordBlock block;
-    std::size_t line = 1;  // the line data starts on
-    bool headerPending = request.carryHeader;
-    bool more = true;
-    while (more) {
-        more = input.ReadInto(data);
-        scanner.Scan(data);
-        // At the end, the last record needs no line feed; but a quote left
-        // open has swallowed what follows it, and that is not a record.
-        const bool quoteLeftOpen = !more && scanner.QuoteLeftOpen();
-        std::size_t complete = more || quoteLeftOpen ? scanner.CompleteLength() : data.size();
-        if (headerPending && complete > 0) {
-            const std::size_t end = core::RecordEnd(std::string_view(data).substr(0, complete), syntax);
-            const std::size_t length = end == std::string_view::npos ? complete : end + 1;
-            if (printer.Names().AwaitingHeader()) {
-                core::CsvFields header;
-                header.Split(core::WithoutLineEnding(std::string_view(data).substr(0, length)), request.delimiter);
-                printer.Names().TakeHeader(header.Fields());
-                printer.HeaderRow();
-            }
-            line += core::LineBreaks(std::string_view(data).substr(0, length));
-            data.erase(0, length);
-            scanner.Consume(std::min(length, scanner.CompleteLength()));
-            complete -= length;
-            headerPending = false;
-        }
-        const bool enough = settings.streaming || complete >= kBlockBytes || !more;
-        if (enough && complete > 0) {
-            block.records.assign(data, 0, complete);
-            block.firstLine = line;
-            line = scanner.LineAfterComplete();
-            data.erase(0, complete);
-            scanner.Consume(std::min(complete, scanner.CompleteLength()));
-            if (!printer.Block(block)) return false;
-        }
+    RecordCutter cutter(request);
+    const std::size_t blockBytes = settings.streaming ? 1 : kBlockBytes;
+    const auto header = [&](std::span<const std::string> fields) {
+        if (!printer.Names().AwaitingHeader()) return;
+        printer.Names().TakeHeader(fields);
+        printer.HeaderRow();
+    };
+    const auto block = [&](RecordBlock& records) { return printer.Block(records); };
+    for (bool more = true; more;) {
+        more = input.ReadInto(cutter.Data());
+        if (!cutter.Cut(!more, blockBytes, header, block)) return false;
     }
     // The rows before a failure all go out before it is reported.
     if (!printer.FinishInput()) return false;
@@ -212,8 +184,8 @@ bool ReadInput(InputFile& input, const Request& request, const OutputSettings& s
         printer.Fail(input.Error());
         return false;
     }
-    if (scanner.QuoteLeftOpen()) {
-        printer.FailAt(scanner.QuoteLine(), "a quoted field opens on this line and is never closed");
+    if (const std::size_t line = cutter.UnclosedQuoteLine(); line > 0) {
+        printer.FailAt(line, "a quoted field opens on this line and is never closed");
         return false;
     }
     return true;

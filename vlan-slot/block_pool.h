@@ -12,15 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "vlan-slot/record_cutter.h"
 #include "vlan-slot/row_maker.h"
 
 namespace vlan_slot {
-
-// A block of whole records, and the line of its input it starts on.
-struct RecordBlock {
-    std::string records;
-    std::size_t firstLine = 1;
-};
 
 struct BlockResult {
     std::string rows;

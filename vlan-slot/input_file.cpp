@@ -12,8 +12,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/records.h"
-
 namespace vlan_slot {
 namespace {
 
@@ -60,7 +58,8 @@ InputFile::~InputFile() {
     if (owned_) ::close(descriptor_);
 }
 
-bool InputFile::ReadOnce(std::string& data) {
+bool InputFile::ReadInto(std::string& data) {
+    if (!error_.empty()) return false;
     const std::size_t before = data.size();
     data.resize(before + kMostBytes);
     ssize_t count;
@@ -79,25 +78,6 @@ bool InputFile::ReadOnce(std::string& data) {
         return false;
     }
     return count > 0;
-}
-
-bool InputFile::ReadInto(std::string& data) {
-    if (!error_.empty()) return false;
-    if (!atStart_) return ReadOnce(data);
-    // The mark may come a byte at a time from a pipe: read on while what has
-    // come could still be its start.
-    const std::size_t start = data.size();
-    bool more = true;
-    while (more) {
-        more = ReadOnce(data);
-        const std::string_view begun = std::string_view(data).substr(start);
-        if (begun.size() >= core::kByteOrderMark.size() || !core::kByteOrderMark.starts_with(begun)) break;
-    }
-    atStart_ = false;
-    if (std::string_view(data).substr(start).starts_with(core::kByteOrderMark)) {
-        data.erase(start, core::kByteOrderMark.size());
-    }
-    return more;
 }
 
 }  // namespace vlan_slot

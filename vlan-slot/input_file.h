@@ -17,8 +17,7 @@ std::string InputName(const std::string& path);
 std::string CheckInput(const std::string& path, bool standardInputClosed);
 
 // An input file, or standard input ("-"), opened when it is constructed and
-// read a piece at a time, straight into the caller's buffer. A byte-order
-// mark at its start is dropped.
+// read a piece at a time, straight into the caller's buffer.
 class InputFile {
 public:
     explicit InputFile(const std::string& path);
@@ -37,12 +36,9 @@ public:
     bool ReadInto(std::string& data);
 
 private:
-    bool ReadOnce(std::string& data);
-
     std::string name_;
     int descriptor_ = -1;
     bool owned_ = false;
-    bool atStart_ = true;  // the byte-order mark is still to be looked for
     std::string error_;
 };
 
