@@ -101,13 +101,7 @@ public:
         if (error_.empty()) error_ = std::move(message);
     }
     // A failure found at a line of the input being read.
-    void FailAt(std::size_t line, std::string_view what) {
-        std::string message = inputName_;
-        if (line > 0) message += ":" + std::to_string(line);
-        message += ": ";
-        message += what;
-        Fail(std::move(message));
-    }
+    void FailAt(std::size_t line, std::string_view what) { Fail(LocatedMessage(inputName_, line, what)); }
     const std::string& Error() const { return error_; }
 
 private:
@@ -185,7 +179,7 @@ bool ReadInput(InputFile& input, const Request& request, const OutputSettings& s
         return false;
     }
     if (const std::size_t line = cutter.UnclosedQuoteLine(); line > 0) {
-        printer.FailAt(line, "a quoted field opens on this line and is never closed");
+        printer.FailAt(line, kUnclosedQuote);
         return false;
     }
     return true;

@@ -58,6 +58,14 @@ bool IsStrictVlan(std::string_view text) {
     return value >= 1;
 }
 
+std::optional<Calculator> CalculatorNamed(std::string_view name) {
+    if (name == "48") return Calculator::Vlan48;
+    if (name == "port") return Calculator::DirectPort;
+    if (name == "24") return Calculator::Port24;
+    if (name == "dslam") return Calculator::DslamVlan;
+    return std::nullopt;
+}
+
 std::span<const std::string_view, kColumnCount> ColumnNamesOf(Calculator calculator) {
     switch (calculator) {
     case Calculator::Vlan48:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ enum class Calculator {
     Port24,      // "24":    CalculatePort24, the VLAN ID in Text7
     DslamVlan,   // "dslam": CalculateFromDslamVlan, the inner VLAN in Text6
 };
+
+// The calculator of a command name ("48", "port", "24", "dslam").
+std::optional<Calculator> CalculatorNamed(std::string_view name);
 
 // Every calculator shows six columns.
 inline constexpr std::size_t kColumnCount = 6;

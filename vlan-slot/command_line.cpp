@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::string_view kSeeHelp = " (vlan-slot --help)";
 
-std::optional<Calculator> CalculatorNamed(std::string_view name) {
-    if (name == "48") return Calculator::Vlan48;
-    if (name == "port") return Calculator::DirectPort;
-    if (name == "24") return Calculator::Port24;
-    if (name == "dslam") return Calculator::DslamVlan;
-    return std::nullopt;
-}
-
 std::optional<Format> FormatNamed(std::string_view name) {
     if (name == "table") return Format::Table;
     if (name == "csv") return Format::Csv;

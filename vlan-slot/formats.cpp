@@ -99,8 +99,8 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return 0;
 }
 
-// A JSON string. Bytes that are not UTF-8 become U+FFFD, so the output is
-// always valid JSON.
+}  // namespace
+
 void JsonString(std::string_view text, std::string& out) {
     constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
@@ -132,6 +132,8 @@ void JsonString(std::string_view text, std::string& out) {
     }
     out.push_back('"');
 }
+
+namespace {
 
 // One array of objects, an object a line, keyed by the column names. The
 // comma between two objects opens the later one's line, so that each line

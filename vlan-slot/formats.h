@@ -42,6 +42,10 @@ public:
     virtual bool KeepsState() const { return false; }
 };
 
+// Appends text as a JSON string. Bytes that are not UTF-8 become U+FFFD, so
+// the output is always valid JSON.
+void JsonString(std::string_view text, std::string& out);
+
 // The writers of the formats that the web edition shares.
 std::unique_ptr<RowWriter> MakeCsvWriter(char delimiter);
 std::unique_ptr<RowWriter> MakeTsvWriter();

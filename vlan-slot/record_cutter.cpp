@@ -5,6 +5,14 @@
 
 namespace vlan_slot {
 
+std::string LocatedMessage(std::string_view input, std::size_t line, std::string_view what) {
+    std::string message(input);
+    if (line > 0) message += ":" + std::to_string(line);
+    message += ": ";
+    message += what;
+    return message;
+}
+
 RecordCutter::RecordCutter(const Request& request)
     : syntax_{request.column.has_value(), request.delimiter}, scanner_(syntax_), headerPending_(request.carryHeader) {}
 

@@ -83,6 +83,15 @@ foreach(size 16 32 48 64 128 256)
   list(APPEND expected ./usr/share/icons/hicolor/${size}x${size}/apps/orvane.png
                        ./usr/share/icons/hicolor/${size}x${size}/apps/tandrel.png)
 endforeach()
+# The web edition, served as files, once it has been built.
+if(EXISTS "${WEB_EDITION}/index.html")
+  foreach(file index.html app.js worker.js sw.js style.css manifest.webmanifest vlan-tools.js vlan-tools.wasm
+               directory.json icons/orvane.svg)
+    list(APPEND expected ./usr/share/vlan-tools/web/${file})
+  endforeach()
+else()
+  message(STATUS "the web edition is not built (cmake --preset wasm): not looked for in the package")
+endif()
 foreach(path ${expected})
   list(FIND paths "${path}" found)
   expect("NOT found EQUAL -1" "the package lacks ${path}")

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
 
 #include <fstream>
 #include <memory>
@@ -322,8 +323,12 @@ TEST(Threads, WithoutThreadsToBeHadTheRecordsAreWorkedInOne) {
     ProgramSetting limited;
     limited.input = input;
     limited.withoutThreads = true;
+    // The leak check at exit needs a thread of its own, which the limit refuses.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    limited.environment = {std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0"};
     const ProgramRun run = RunVlanSlot({"48"}, limited);
     EXPECT_TRUE(run.out == expected) << run.err;
+    EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
 }
 

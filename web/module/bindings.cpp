@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+// What the web edition's page and worker call: the calculators as one
+// window, find, and a list through a calculator. Texts cross as JavaScript
+// strings; a list's bytes cross as bytes, so that what is downloaded is
+// exactly what vlan-slot writes.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "vlan-slot/calculation.h"
+#include "vlan-slot/find_matches.h"
+#include "web/module/calculator_page.h"
+#include "web/module/list_conversion.h"
+
+namespace {
+
+using emscripten::val;
+
+std::map<std::string, std::string, std::less<>> TextsOf(const val& object) {
+    std::map<std::string, std::string, std::less<>> texts;
+    const val keys = val::global("Object").call<val>("keys", object);
+    const int count = keys["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const std::string key = keys[i].as<std::string>();
+        texts.emplace(key, object[key].as<std::string>());
+    }
+    return texts;
+}
+
+val ArrayOf(const std::vector<std::string>& texts) {
+    val array = val::array();
+    for (const std::string& text : texts) array.call<void>("push", text);
+    return array;
+}
+
+// {boxes: {Text1: ..., ...}, notices: [...], fault: ""}
+val Press(web::CalculatorPage& page, const std::string& operation, const val& typed) {
+    const web::CalculatorPage::Outcome outcome = page.Press(operation, TextsOf(typed));
+    val boxes = val::object();
+    for (const auto& [box, text] : outcome.boxes) boxes.set(box, text);
+    val result = val::object();
+    result.set("boxes", boxes);
+    result.set("notices", ArrayOf(outcome.notices));
+    result.set("fault", outcome.fault);
+    return result;
+}
+
+val Boxes(const web::CalculatorPage& page) {
+    val boxes = val::object();
+    for (const auto& [box, text] : page.Boxes()) boxes.set(box, text);
+    return boxes;
+}
+
+// {columns: [...], rows: [[...], ...]}, in vlan-slot find's column order.
+val Find(const std::string& command, const std::string& dslamVlan, const std::string& slot, const std::string& port) {
+    const auto calculator = vlan_slot::CalculatorNamed(command);
+    val result = val::object();
+    val rows = val::array();
+    if (calculator) {
+        const auto names = vlan_slot::ColumnNamesOf(*calculator);
+        result.set("columns", ArrayOf({names.begin(), names.end()}));
+        for (const vlan_slot::Row& row : vlan_slot::FindMatches(*calculator, dslamVlan, slot, port)) {
+            rows.call<void>("push", ArrayOf({row.begin(), row.end()}));
+        }
+    }
+    result.set("rows", rows);
+    return result;
+}
+
+std::unique_ptr<web::ListConversion> MakeConversion(const val& settings) {
+    web::ListConversion::Settings s;
+    s.command = settings["command"].as<std::string>();
+    s.dslamVlan = settings["dslamVlan"].as<std::string>();
+    s.column = static_cast<std::size_t>(settings["column"].as<double>());
+    s.header = settings["header"].as<bool>();
+    const std::string delimiter = settings["delimiter"].as<std::string>();
+    s.delimiter = delimiter.empty() ? ',' : delimiter.front();
+    s.inputName = settings["inputName"].as<std::string>();
+    return std::make_unique<web::ListConversion>(s);
+}
+
+// The bytes pushed arrive as a Uint8Array; the CSV written goes back as one,
+// copied out of the module's memory.
+void Push(web::ListConversion& conversion, const std::string& bytes) { conversion.Push(bytes); }
+
+val TakeOutput(web::ListConversion& conversion) {
+    const std::string bytes = conversion.TakeOutput();
+    const val view(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+    return val::global("Uint8Array").new_(view);
+}
+
+std::string Error(const web::ListConversion& conversion) { return conversion.Error(); }
+double Rows(const web::ListConversion& conversion) { return static_cast<double>(conversion.Rows()); }
+
+val Preview(const web::ListConversion& conversion, int rows) {
+    val preview = val::array();
+    for (const auto& cells : conversion.Preview(static_cast<std::size_t>(rows))) {
+        preview.call<void>("push", ArrayOf(cells));
+    }
+    return preview;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(vlan_tools) {
+    emscripten::class_<web::CalculatorPage>("CalculatorPage")
+        .constructor<>()
+        .function("press", &Press)
+        .function("boxes", &Boxes);
+    emscripten::function("find", &Find);
+    emscripten::class_<web::ListConversion>("ListConversion")
+        .constructor(&MakeConversion)
+        .function("push", &Push)
+        .function("finish", &web::ListConversion::Finish)
+        .function("takeOutput", &TakeOutput)
+        .function("error", &Error)
+        .function("status", &web::ListConversion::Status)
+        .function("rows", &Rows)
+        .function("preview", &Preview);
+}
