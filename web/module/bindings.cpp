@@ -72,8 +72,8 @@ val Find(const std::string& command, const std::string& dslamVlan, const std::st
     return result;
 }
 
-std::unique_ptr<web::ListConversion> MakeConversion(const val& settings) {
-    web::ListConversion::Settings s;
+web::ListSettings SettingsOf(const val& settings) {
+    web::ListSettings s;
     s.command = settings["command"].as<std::string>();
     s.dslamVlan = settings["dslamVlan"].as<std::string>();
     s.column = static_cast<std::size_t>(settings["column"].as<double>());
@@ -81,17 +81,49 @@ std::unique_ptr<web::ListConversion> MakeConversion(const val& settings) {
     const std::string delimiter = settings["delimiter"].as<std::string>();
     s.delimiter = delimiter.empty() ? ',' : delimiter.front();
     s.inputName = settings["inputName"].as<std::string>();
-    return std::make_unique<web::ListConversion>(s);
+    return s;
 }
 
-// The bytes pushed arrive as a Uint8Array; the CSV written goes back as one,
-// copied out of the module's memory.
-void Push(web::ListConversion& conversion, const std::string& bytes) { conversion.Push(bytes); }
-
-val TakeOutput(web::ListConversion& conversion) {
-    const std::string bytes = conversion.TakeOutput();
+// Bytes cross as a Uint8Array copied out of the module's memory.
+val BytesOf(std::string_view bytes) {
     const val view(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
     return val::global("Uint8Array").new_(view);
+}
+
+std::unique_ptr<web::ListConversion> MakeConversion(const val& settings) {
+    return std::make_unique<web::ListConversion>(SettingsOf(settings));
+}
+
+// The bytes pushed arrive as a Uint8Array.
+void Push(web::ListConversion& conversion, const std::string& bytes) { conversion.Push(bytes); }
+
+val TakeOutput(web::ListConversion& conversion) { return BytesOf(conversion.TakeOutput()); }
+
+// {records: Uint8Array, firstLine}, or null when no block waits.
+val NextBlock(web::ListConversion& conversion) {
+    vlan_slot::RecordBlock block;
+    if (!conversion.NextBlock(block)) return val::null();
+    val result = val::object();
+    result.set("records", BytesOf(block.records));
+    result.set("firstLine", static_cast<double>(block.firstLine));
+    return result;
+}
+
+vlan_slot::BlockTally TallyOf(const val& tally) {
+    vlan_slot::BlockTally t;
+    t.rows = static_cast<std::size_t>(tally["rows"].as<double>());
+    t.allGotSlotAndPort = tally["allGotSlotAndPort"].as<bool>();
+    t.error = tally["error"].as<std::string>();
+    t.errorLine = static_cast<std::size_t>(tally["errorLine"].as<double>());
+    return t;
+}
+
+void BlockDone(web::ListConversion& conversion, const std::string& rows, const val& tally) {
+    conversion.BlockDone(rows, TallyOf(tally));
+}
+
+val HeaderFields(const web::ListConversion& conversion) {
+    return conversion.HeaderKnown() ? ArrayOf(conversion.HeaderFields()) : val::null();
 }
 
 std::string Error(const web::ListConversion& conversion) { return conversion.Error(); }
@@ -103,6 +135,30 @@ val Preview(const web::ListConversion& conversion, int rows) {
         preview.call<void>("push", ArrayOf(cells));
     }
     return preview;
+}
+
+std::unique_ptr<web::BlockRows> MakeBlockRows(const val& settings, const val& headerFields) {
+    std::vector<std::string> fields;
+    if (!headerFields.isNull() && !headerFields.isUndefined()) {
+        const int count = headerFields["length"].as<int>();
+        for (int i = 0; i < count; ++i) fields.push_back(headerFields[i].as<std::string>());
+    }
+    return std::make_unique<web::BlockRows>(SettingsOf(settings), fields);
+}
+
+// {rows: Uint8Array, tally: {rows, allGotSlotAndPort, error, errorLine}}
+val Work(web::BlockRows& worker, const std::string& records, double firstLine) {
+    std::string rows;
+    const vlan_slot::BlockTally tally = worker.Work(records, static_cast<std::size_t>(firstLine), rows);
+    val t = val::object();
+    t.set("rows", static_cast<double>(tally.rows));
+    t.set("allGotSlotAndPort", tally.allGotSlotAndPort);
+    t.set("error", tally.error);
+    t.set("errorLine", static_cast<double>(tally.errorLine));
+    val result = val::object();
+    result.set("rows", BytesOf(rows));
+    result.set("tally", t);
+    return result;
 }
 
 }  // namespace
@@ -117,9 +173,16 @@ EMSCRIPTEN_BINDINGS(vlan_tools) {
         .constructor(&MakeConversion)
         .function("push", &Push)
         .function("finish", &web::ListConversion::Finish)
+        .function("nextBlock", &NextBlock)
+        .function("blockDone", &BlockDone)
+        .function("workQueued", &web::ListConversion::WorkQueued)
+        .function("close", &web::ListConversion::Close)
+        .function("headerFields", &HeaderFields)
         .function("takeOutput", &TakeOutput)
+        .function("stopped", &web::ListConversion::Stopped)
         .function("error", &Error)
         .function("status", &web::ListConversion::Status)
         .function("rows", &Rows)
         .function("preview", &Preview);
+    emscripten::class_<web::BlockRows>("BlockRows").constructor(&MakeBlockRows).function("work", &Work);
 }

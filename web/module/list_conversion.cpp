@@ -3,19 +3,22 @@
 
 #include "web/module/list_conversion.h"
 
+#include <algorithm>
+
 #include "core/records.h"
 
 namespace web {
 namespace {
 
+// Blocks of about this size go to the workers.
+constexpr std::size_t kBlockBytes = 256 * 1024;
 // Enough of the output for a preview of its first rows.
 constexpr std::size_t kHeadBytes = 64 * 1024;
 
-vlan_slot::Request RequestOf(const ListConversion::Settings& settings, bool& usable) {
+// The command line vlan-slot would be given.
+vlan_slot::Request RequestOf(const ListSettings& settings) {
     vlan_slot::Request request;
-    const auto calculator = vlan_slot::CalculatorNamed(settings.command);
-    usable = calculator.has_value() && (settings.header ? settings.column > 0 : true);
-    request.calculator = calculator.value_or(vlan_slot::Calculator::Vlan48);
+    request.calculator = vlan_slot::CalculatorNamed(settings.command).value_or(vlan_slot::Calculator::Vlan48);
     request.dslamVlan = settings.dslamVlan;
     if (settings.column > 0) request.column = settings.column;
     request.carryHeader = settings.header && settings.column > 0;
@@ -26,20 +29,19 @@ vlan_slot::Request RequestOf(const ListConversion::Settings& settings, bool& usa
 
 }  // namespace
 
-ListConversion::ListConversion(const Settings& settings)
-    : request_(RequestOf(settings, usable_)),
+ListConversion::ListConversion(const ListSettings& settings)
+    : request_(RequestOf(settings)),
       inputName_(settings.inputName),
       names_(request_),
       writer_(vlan_slot::MakeCsvWriter(request_.delimiter)),
-      maker_(request_, *writer_, names_),
       cutter_(request_) {
-    if (!usable_) {
-        error_ = settings.header ? "the header row goes with a column: give the column of the VLANs"
-                                 : "unknown calculator '" + settings.command + "'";
-        stopped_ = true;
-        return;
+    if (!vlan_slot::CalculatorNamed(settings.command)) {
+        error_ = "unknown calculator '" + settings.command + "'";
+    } else if (settings.header && settings.column == 0) {
+        error_ = "the header row goes with a column: give the column of the VLANs";
     }
-    if (names_.HasHeaderRow(true)) writer_->Header(names_.HeaderRow(), output_);
+    stopped_ = !error_.empty();
+    if (!stopped_ && names_.HasHeaderRow(true)) writer_->Header(names_.HeaderRow(), output_);
 }
 
 void ListConversion::Push(std::string_view bytes) {
@@ -49,31 +51,58 @@ void ListConversion::Push(std::string_view bytes) {
 }
 
 void ListConversion::Finish() {
-    if (stopped_) return;
-    if (Cut(true)) {
-        if (const std::size_t line = cutter_.UnclosedQuoteLine(); line > 0) {
-            error_ = vlan_slot::LocatedMessage(inputName_, line, vlan_slot::kUnclosedQuote);
-        }
-    }
-    stopped_ = true;
+    if (!stopped_) Cut(true);
 }
 
-bool ListConversion::Cut(bool atEnd) {
+void ListConversion::Cut(bool atEnd) {
     const auto header = [&](std::span<const std::string> fields) {
         if (!names_.AwaitingHeader()) return;
         names_.TakeHeader(fields);
+        headerFields_.assign(fields.begin(), fields.end());
+        headerKnown_ = true;
         if (names_.HasHeaderRow(true)) writer_->Header(names_.HeaderRow(), output_);
     };
     const auto block = [&](vlan_slot::RecordBlock& records) {
-        const vlan_slot::BlockTally tally = maker_.Block(records.records, records.firstLine, output_);
-        rows_ += tally.rows;
-        allGotSlotAndPort_ &= tally.allGotSlotAndPort;
-        if (!tally.error.empty()) error_ = vlan_slot::LocatedMessage(inputName_, tally.errorLine, tally.error);
-        return tally.error.empty();
+        queued_.push_back(records);
+        return true;
     };
-    const bool fine = cutter_.Cut(atEnd, 1, header, block);
-    if (!fine) stopped_ = true;
-    return fine;
+    cutter_.Cut(atEnd, kBlockBytes, header, block);
+}
+
+bool ListConversion::NextBlock(vlan_slot::RecordBlock& block) {
+    if (queued_.empty() || stopped_) return false;
+    block = std::move(queued_.front());
+    queued_.pop_front();
+    return true;
+}
+
+void ListConversion::BlockDone(std::string_view rows, const vlan_slot::BlockTally& tally) {
+    if (stopped_) return;  // rows after a failed record are not written
+    output_.append(rows);
+    rows_ += tally.rows;
+    allGotSlotAndPort_ &= tally.allGotSlotAndPort;
+    if (!tally.error.empty()) {
+        error_ = vlan_slot::LocatedMessage(inputName_, tally.errorLine, tally.error);
+        stopped_ = true;
+    }
+}
+
+void ListConversion::WorkQueued() {
+    if (!maker_) maker_ = std::make_unique<vlan_slot::RowMaker>(request_, *writer_, names_);
+    vlan_slot::RecordBlock block;
+    std::string rows;
+    while (NextBlock(block)) {
+        rows.clear();
+        BlockDone(rows, maker_->Block(block.records, block.firstLine, rows));
+    }
+}
+
+void ListConversion::Close() {
+    if (stopped_) return;
+    if (const std::size_t line = cutter_.UnclosedQuoteLine(); line > 0) {
+        error_ = vlan_slot::LocatedMessage(inputName_, line, vlan_slot::kUnclosedQuote);
+    }
+    stopped_ = true;
 }
 
 std::string ListConversion::TakeOutput() {
@@ -96,6 +125,18 @@ std::vector<std::vector<std::string>> ListConversion::Preview(std::size_t rows) 
         preview.emplace_back(fields.Fields().begin(), fields.Fields().end());
     });
     return preview;
+}
+
+BlockRows::BlockRows(const ListSettings& settings, const std::vector<std::string>& headerFields)
+    : request_(RequestOf(settings)),
+      names_(request_),
+      writer_(vlan_slot::MakeCsvWriter(request_.delimiter)),
+      maker_(request_, *writer_, names_) {
+    if (names_.AwaitingHeader()) names_.TakeHeader(headerFields);
+}
+
+vlan_slot::BlockTally BlockRows::Work(std::string_view records, std::size_t firstLine, std::string& rows) {
+    return maker_.Block(records, firstLine, rows);
 }
 
 }  // namespace web

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,58 +18,92 @@
 
 namespace web {
 
+// What a list goes through: a calculator, and how its records are found.
+struct ListSettings {
+    std::string command;     // "48", "port", "24" or "dslam"
+    std::string dslamVlan;   // dslam only
+    std::size_t column = 0;  // 0: one record a line
+    bool header = false;     // with a column: the input's first record is its header
+    char delimiter = ',';
+    std::string inputName;  // for messages: the file's name
+};
+
 // A list through one calculator, a piece of the input at a time, giving
 // exactly the bytes of `vlan-slot COMMAND [--column N --header --delimiter D]
 // --format csv` on the same input: the same records, header, refusals and
-// stops, read by the same code.
+// stops, read by the same code. As in vlan-slot, the input is cut into
+// blocks of whole records here, the blocks may be turned into rows elsewhere
+// (by BlockRows, in other workers), and the rows come back here in input
+// order, where the first record that cannot be used stops the list.
 class ListConversion {
 public:
-    struct Settings {
-        std::string command;     // "48", "port", "24" or "dslam"
-        std::string dslamVlan;   // dslam only
-        std::size_t column = 0;  // 0: one record a line
-        bool header = false;     // with a column: each input's first record is its header
-        char delimiter = ',';
-        std::string inputName;  // for messages: the file's name
-    };
+    explicit ListConversion(const ListSettings& settings);
 
-    explicit ListConversion(const Settings& settings);
-
-    // Whether the settings can be worked with; else Error() says why.
-    bool Usable() const { return usable_; }
-
-    // Takes the next bytes of the input, and the end of it.
+    // Takes the next bytes of the input, and its end; blocks queue up.
     void Push(std::string_view bytes);
     void Finish();
+
+    // The oldest block waiting to be worked, taken off the queue; false when
+    // none waits.
+    bool NextBlock(vlan_slot::RecordBlock& block);
+    // The rows of the blocks, in the order NextBlock() gave them out.
+    void BlockDone(std::string_view rows, const vlan_slot::BlockTally& tally);
+    // Works every waiting block here.
+    void WorkQueued();
+    // Once every block is done: what is left to say about the input's end.
+    void Close();
+
+    // The header record's fields, once it has been read (with a header).
+    bool HeaderKnown() const { return headerKnown_; }
+    const std::vector<std::string>& HeaderFields() const { return headerFields_; }
 
     // The CSV bytes written since the last call.
     std::string TakeOutput();
 
+    // Stopped: by an error, or unusable settings; nothing more is written.
+    bool Stopped() const { return stopped_; }
     // Empty, or what stopped the conversion, as vlan-slot says it.
     const std::string& Error() const { return error_; }
     // vlan-slot's exit status: 0, 1 when a record got no slot and port, 2 on an error.
     int Status() const { return !error_.empty() ? 2 : allGotSlotAndPort_ ? 0 : 1; }
     std::size_t Rows() const { return rows_; }
 
-    // The cells of the header row and the first rows, as the CSV holds them.
+    // The cells of the first rows (the header row first), as the CSV holds them.
     std::vector<std::vector<std::string>> Preview(std::size_t rows) const;
 
 private:
-    bool Cut(bool atEnd);
+    void Cut(bool atEnd);
 
     vlan_slot::Request request_;
-    bool usable_ = true;
     std::string inputName_;
     vlan_slot::ColumnNames names_;
     std::unique_ptr<vlan_slot::RowWriter> writer_;
-    vlan_slot::RowMaker maker_;
     vlan_slot::RecordCutter cutter_;
+    std::unique_ptr<vlan_slot::RowMaker> maker_;  // for the blocks worked here
+    std::deque<vlan_slot::RecordBlock> queued_;
+    bool headerKnown_ = false;
+    std::vector<std::string> headerFields_;
     std::string output_;
     std::string head_;  // the output's first bytes, for the preview
     std::size_t rows_ = 0;
     bool allGotSlotAndPort_ = true;
     bool stopped_ = false;
     std::string error_;
+};
+
+// Turns blocks of a list's records into rows, in a worker of its own.
+class BlockRows {
+public:
+    // headerFields: the list's header record, when it has one.
+    BlockRows(const ListSettings& settings, const std::vector<std::string>& headerFields);
+
+    vlan_slot::BlockTally Work(std::string_view records, std::size_t firstLine, std::string& rows);
+
+private:
+    vlan_slot::Request request_;
+    vlan_slot::ColumnNames names_;
+    std::unique_ptr<vlan_slot::RowWriter> writer_;
+    vlan_slot::RowMaker maker_;
 };
 
 }  // namespace web

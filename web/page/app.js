@@ -98,8 +98,9 @@
   });
 
   // --- Lists ------------------------------------------------------------
-  // The conversion runs in a worker, so the page keeps answering.
-  const worker = new Worker('worker.js');
+  // The conversion runs in a worker, so the page keeps answering. It starts
+  // once the page's own calculators are ready, so as not to slow them.
+  let worker = null;
   let chosenFile = null;
   let downloadUrl = null;
 
@@ -142,10 +143,16 @@
     $('progress').value = 0;
     $('download').hidden = true;
     $('lists-summary').textContent = 'Converting…';
+    if (!worker) startWorker();
     worker.postMessage({ settings, input });
   });
 
-  worker.addEventListener('message', (event) => {
+  function startWorker() {
+    worker = new Worker('worker.js');
+    worker.addEventListener('message', converted);
+  }
+
+  function converted(event) {
     const message = event.data;
     if (message.kind === 'progress') {
       $('progress').value = message.done;
@@ -170,7 +177,7 @@
     $('lists-summary').textContent = `${message.rows} ${message.rows === 1 ? 'row' : 'rows'} written` +
       (message.status === 1 ? '; some records got no slot and port.' : '.');
     if (message.error) alertIn(lists, message.error);
-  });
+  }
 
   // --- Directory --------------------------------------------------------
   async function showDirectory() {
@@ -217,22 +224,27 @@
   });
 
   // --- Start --------------------------------------------------------------
+  // The calculators first; the directory, the list worker and the offline
+  // copy after them, so that nothing slows the first calculation.
+  function afterTheCalculators() {
+    showDirectory().catch(() => {
+      $('directory-pages').textContent = 'The directory could not be loaded.';
+    });
+    if (!worker) startWorker();
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
   for (const button of document.querySelectorAll('button')) button.disabled = true;
-  createVlanTools().then((loaded) => {
+  const loading = typeof createVlanTools === 'function'
+    ? createVlanTools() : Promise.reject(new Error('vlan-tools.js is missing'));
+  loading.then((loaded) => {
     module = loaded;
     page = new module.CalculatorPage();
     showBoxes(page.boxes());
     for (const button of document.querySelectorAll('button')) button.disabled = false;
     $('readiness').textContent = 'Ready: works offline once loaded.';
     document.documentElement.dataset.ready = 'true';
+    performance.mark('calculators-ready');
   }).catch((error) => {
-    $('readiness').textContent = `The calculators could not be loaded: ${error}`;
-  });
-  showDirectory().catch(() => {
-    $('directory-pages').textContent = 'The directory could not be loaded.';
-  });
-
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
+    $('readiness').textContent = `The calculators could not be loaded: ${error.message || error}`;
+  }).finally(() => setTimeout(afterTheCalculators, 0));
 })();
