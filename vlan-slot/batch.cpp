@@ -4,6 +4,7 @@
 #include "vlan-slot/batch.h"
 
 #include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -208,15 +209,22 @@ int RunRecords(const Request& request, const OutputSettings& settings, Output& o
     }
     RowPrinter printer(request, settings, output);
     if (!printer.Names().AwaitingHeader()) printer.HeaderRow();
-    for (const std::string& text : request.texts) printer.Record(text);
-    for (const std::string& path : inputs) {
-        InputFile input(path);
-        printer.Reading(input.Name());
-        if (!input.Error().empty()) {
-            printer.Fail(input.Error());
-            break;
+    try {
+        for (const std::string& text : request.texts) printer.Record(text);
+        for (const std::string& path : inputs) {
+            InputFile input(path);
+            printer.Reading(input.Name());
+            if (!input.Error().empty()) {
+                printer.Fail(input.Error());
+                break;
+            }
+            if (!ReadInput(input, request, settings, printer)) break;
         }
-        if (!ReadInput(input, request, settings, printer)) break;
+    } catch (const std::bad_alloc&) {
+        // A record longer than the memory there is: its buffers are gone
+        // again, and the rows before it still go out first.
+        printer.FinishInput();
+        printer.Fail("out of memory");
     }
     printer.FinishInput();
     printer.End();

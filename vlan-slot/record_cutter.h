@@ -74,7 +74,9 @@ bool RecordCutter::Cut(bool atEnd, std::size_t minBytes, Header&& header, Block&
         header(header_.Fields());
         complete -= length;
     }
-    if (complete == 0 || (complete < minBytes && !atEnd)) return true;
+    // Complete records wait for more to make a block, unless a long record
+    // is on its way after them.
+    if (complete == 0 || (complete < minBytes && !atEnd && data_.size() - complete < minBytes)) return true;
     block_.records.assign(data_, 0, complete);
     block_.firstLine = line_;
     line_ = scanner_.LineAfterComplete();

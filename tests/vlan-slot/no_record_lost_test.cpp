@@ -25,26 +25,10 @@ namespace {
 using vlan_slot_test::ProgramRun;
 using vlan_slot_test::ProgramSetting;
 using vlan_slot_test::RunVlanSlot;
+using vlan_slot_test::TemporaryFile;
 using StandardInput = ProgramSetting::StandardInput;
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
-
-// A file of the test's own, removed when it goes.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& contents) {
-        char name[] = "/tmp/vlan-slot-test-XXXXXX";
-        const int descriptor = ::mkstemp(name);
-        path_ = name;
-        ::close(descriptor);
-        std::ofstream(path_, std::ios::binary) << contents;
-    }
-    ~TemporaryFile() { std::remove(path_.c_str()); }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 struct Case {
     const char* what;
@@ -310,6 +294,18 @@ TEST(Inputs, EachIsOpenedWhenItsTurnComes) {
     const ProgramRun many = RunVlanSlot(arguments);
     EXPECT_TRUE(many.out == expected) << many.err;
     EXPECT_EQ(many.status, 0);
+}
+
+TEST(Memory, RunningOutOfItIsSaidInOneLine) {
+    // AddressSanitizer reserves more address space than any such limit.
+    if (std::getenv("ASAN_OPTIONS") != nullptr) GTEST_SKIP() << "not under AddressSanitizer";
+    ProgramSetting limited;
+    limited.input = "176\n" + std::string(192 << 20, '7');  // one record longer than the memory
+    limited.memoryLimit = 128L << 20;
+    const ProgramRun run = RunVlanSlot({"48", "--no-header"}, limited);
+    EXPECT_EQ(run.out, "176,49,2,1,,\n");
+    EXPECT_EQ(run.err, "vlan-slot: out of memory\n");
+    EXPECT_EQ(run.status, 2);
 }
 
 TEST(Threads, WithoutThreadsToBeHadTheRecordsAreWorkedInOne) {

@@ -12,6 +12,9 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -90,6 +93,10 @@ int Spawn(const std::vector<std::string>& arguments, const ProgramSetting& setti
         ::setrlimit(RLIMIT_NPROC, &one);
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(120);
     }
+    if (setting.memoryLimit > 0) {
+        const rlimit memory{static_cast<rlim_t>(setting.memoryLimit), static_cast<rlim_t>(setting.memoryLimit)};
+        ::setrlimit(RLIMIT_AS, &memory);
+    }
     ::execve(VLAN_SLOT_PROGRAM, argv.data(), envp.data());
     ::_exit(127);
 }
@@ -101,6 +108,16 @@ int WaitForExit(int pid) {
 }
 
 }  // namespace
+
+TemporaryFile::TemporaryFile(const std::string& contents) {
+    char name[] = "/tmp/vlan-slot-test-XXXXXX";
+    const int descriptor = ::mkstemp(name);
+    path_ = name;
+    ::close(descriptor);
+    std::ofstream(path_, std::ios::binary) << contents;
+}
+
+TemporaryFile::~TemporaryFile() { std::remove(path_.c_str()); }
 
 ProgramRun RunVlanSlot(const std::vector<std::string>& arguments, const std::string& input,
                        const std::vector<std::string>& environment) {

@@ -10,6 +10,19 @@
 
 namespace vlan_slot_test {
 
+// A file of the test's own, removed when it goes.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& contents);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 // What one run of the real program printed and how it ended.
 struct ProgramRun {
     std::string out;
@@ -27,6 +40,7 @@ struct ProgramSetting {
     bool outputReaderGone = false;  // the reader of standard output has gone before it starts
     bool ignoresSigpipe = false;    // started with SIGPIPE ignored, as some shells and services do
     bool withoutThreads = false;    // under a process limit that lets it start no thread
+    long memoryLimit = 0;           // bytes of address space it may have; 0: no limit
 };
 
 // Runs vlan-slot with the arguments, the input on its standard input and

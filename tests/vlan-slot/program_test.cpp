@@ -20,25 +20,9 @@ namespace {
 
 using vlan_slot_test::ProgramRun;
 using vlan_slot_test::RunVlanSlot;
+using vlan_slot_test::TemporaryFile;
 
 constexpr char kPort48Header[] = "input,port_number,slot,port,notice,fault\n";
-
-// A file of the test's own, removed when it goes.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& contents) {
-        char name[] = "/tmp/vlan-slot-test-XXXXXX";
-        const int descriptor = ::mkstemp(name);
-        path_ = name;
-        ::close(descriptor);
-        std::ofstream(path_, std::ios::binary) << contents;
-    }
-    ~TemporaryFile() { std::remove(path_.c_str()); }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 TEST(Records, EachLineIsTheBoxTextWithOnlyItsLineEndingRemoved) {
     const ProgramRun run = RunVlanSlot({"48"}, "128\r\n 176 \n\n175\r\r\n12abc");
