@@ -118,9 +118,7 @@ vlan_slot::BlockTally TallyOf(const val& tally) {
     return t;
 }
 
-void BlockDone(web::ListConversion& conversion, const std::string& rows, const val& tally) {
-    conversion.BlockDone(rows, TallyOf(tally));
-}
+bool BlockDone(web::ListConversion& conversion, const val& tally) { return conversion.BlockDone(TallyOf(tally)); }
 
 val HeaderFields(const web::ListConversion& conversion) {
     return conversion.HeaderKnown() ? ArrayOf(conversion.HeaderFields()) : val::null();
@@ -129,9 +127,11 @@ val HeaderFields(const web::ListConversion& conversion) {
 std::string Error(const web::ListConversion& conversion) { return conversion.Error(); }
 double Rows(const web::ListConversion& conversion) { return static_cast<double>(conversion.Rows()); }
 
-val Preview(const web::ListConversion& conversion, int rows) {
+// The first rows of CSV bytes as cells, for the preview table.
+val PreviewRows(const std::string& csv, const std::string& delimiter, int rows) {
     val preview = val::array();
-    for (const auto& cells : conversion.Preview(static_cast<std::size_t>(rows))) {
+    for (const auto& cells :
+         web::PreviewRows(csv, delimiter.empty() ? ',' : delimiter.front(), static_cast<std::size_t>(rows))) {
         preview.call<void>("push", ArrayOf(cells));
     }
     return preview;
@@ -182,7 +182,7 @@ EMSCRIPTEN_BINDINGS(vlan_tools) {
         .function("stopped", &web::ListConversion::Stopped)
         .function("error", &Error)
         .function("status", &web::ListConversion::Status)
-        .function("rows", &Rows)
-        .function("preview", &Preview);
+        .function("rows", &Rows);
+    emscripten::function("previewRows", &PreviewRows);
     emscripten::class_<web::BlockRows>("BlockRows").constructor(&MakeBlockRows).function("work", &Work);
 }

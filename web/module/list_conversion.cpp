@@ -11,9 +11,7 @@ namespace web {
 namespace {
 
 // Blocks of about this size go to the workers.
-constexpr std::size_t kBlockBytes = 256 * 1024;
-// Enough of the output for a preview of its first rows.
-constexpr std::size_t kHeadBytes = 64 * 1024;
+constexpr std::size_t kBlockBytes = 128 * 1024;
 
 // The command line vlan-slot would be given.
 vlan_slot::Request RequestOf(const ListSettings& settings) {
@@ -76,15 +74,15 @@ bool ListConversion::NextBlock(vlan_slot::RecordBlock& block) {
     return true;
 }
 
-void ListConversion::BlockDone(std::string_view rows, const vlan_slot::BlockTally& tally) {
-    if (stopped_) return;  // rows after a failed record are not written
-    output_.append(rows);
+bool ListConversion::BlockDone(const vlan_slot::BlockTally& tally) {
+    if (stopped_) return false;  // rows after a failed record are not written
     rows_ += tally.rows;
     allGotSlotAndPort_ &= tally.allGotSlotAndPort;
     if (!tally.error.empty()) {
         error_ = vlan_slot::LocatedMessage(inputName_, tally.errorLine, tally.error);
         stopped_ = true;
     }
+    return true;
 }
 
 void ListConversion::WorkQueued() {
@@ -93,7 +91,7 @@ void ListConversion::WorkQueued() {
     std::string rows;
     while (NextBlock(block)) {
         rows.clear();
-        BlockDone(rows, maker_->Block(block.records, block.firstLine, rows));
+        if (BlockDone(maker_->Block(block.records, block.firstLine, rows))) output_.append(rows);
     }
 }
 
@@ -106,22 +104,21 @@ void ListConversion::Close() {
 }
 
 std::string ListConversion::TakeOutput() {
-    if (head_.size() < kHeadBytes) head_.append(output_, 0, std::min(output_.size(), kHeadBytes - head_.size()));
     std::string taken;
     taken.swap(output_);
     return taken;
 }
 
-std::vector<std::vector<std::string>> ListConversion::Preview(std::size_t rows) const {
+std::vector<std::vector<std::string>> PreviewRows(std::string_view csv, char delimiter, std::size_t rows) {
     std::vector<std::vector<std::string>> preview;
     core::CsvFields fields;
-    // Only whole records: the head may end inside one.
-    core::RecordScanner scanner({true, request_.delimiter});
-    scanner.Scan(head_);
-    const std::string_view whole = std::string_view(head_).substr(0, scanner.CompleteLength());
-    core::ForEachRecord(whole, {true, request_.delimiter}, [&](std::string_view record, std::size_t) {
+    // Only whole records: the bytes may end inside one.
+    core::RecordScanner scanner({true, delimiter});
+    scanner.Scan(csv);
+    const std::string_view whole = csv.substr(0, scanner.CompleteLength());
+    core::ForEachRecord(whole, {true, delimiter}, [&](std::string_view record, std::size_t) {
         if (preview.size() > rows) return;
-        fields.Split(record, request_.delimiter);
+        fields.Split(record, delimiter);
         preview.emplace_back(fields.Fields().begin(), fields.Fields().end());
     });
     return preview;

@@ -46,8 +46,11 @@ public:
     // The oldest block waiting to be worked, taken off the queue; false when
     // none waits.
     bool NextBlock(vlan_slot::RecordBlock& block);
-    // The rows of the blocks, in the order NextBlock() gave them out.
-    void BlockDone(std::string_view rows, const vlan_slot::BlockTally& tally);
+    // What the blocks came to, in the order NextBlock() gave them out.
+    // Returns whether their rows belong to the output: not after a record
+    // that stopped the list. The rows stay with the caller, who writes them
+    // after TakeOutput()'s bytes.
+    bool BlockDone(const vlan_slot::BlockTally& tally);
     // Works every waiting block here.
     void WorkQueued();
     // Once every block is done: what is left to say about the input's end.
@@ -68,9 +71,6 @@ public:
     int Status() const { return !error_.empty() ? 2 : allGotSlotAndPort_ ? 0 : 1; }
     std::size_t Rows() const { return rows_; }
 
-    // The cells of the first rows (the header row first), as the CSV holds them.
-    std::vector<std::vector<std::string>> Preview(std::size_t rows) const;
-
 private:
     void Cut(bool atEnd);
 
@@ -84,12 +84,14 @@ private:
     bool headerKnown_ = false;
     std::vector<std::string> headerFields_;
     std::string output_;
-    std::string head_;  // the output's first bytes, for the preview
     std::size_t rows_ = 0;
     bool allGotSlotAndPort_ = true;
     bool stopped_ = false;
     std::string error_;
 };
+
+// The cells of the first rows of CSV output (the header row first).
+std::vector<std::vector<std::string>> PreviewRows(std::string_view csv, char delimiter, std::size_t rows);
 
 // Turns blocks of a list's records into rows, in a worker of its own.
 class BlockRows {

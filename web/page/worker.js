@@ -10,6 +10,7 @@
 importScripts('vlan-tools.js');
 
 const kPieceBytes = 1 << 20;
+const kPreviewBytes = 64 * 1024;
 const kPreviewRows = 20;
 const kInFlightPerWorker = 2;
 const loading = createVlanTools();
@@ -19,8 +20,9 @@ let lists = 0;
 
 // Hands blocks to the rows workers and gives their rows back in order.
 class Dispatch {
-  constructor(conversion, settings, list) {
+  constructor(conversion, settings, list, output) {
     this.conversion = conversion;
+    this.output = output;
     this.settings = settings;
     this.list = list;
     this.sent = 0;
@@ -39,7 +41,8 @@ class Dispatch {
     while (this.waiting.has(this.delivered)) {
       const done = this.waiting.get(this.delivered);
       this.waiting.delete(this.delivered++);
-      this.conversion.blockDone(done.rows, done.tally);
+      // The ListConversion says whether the rows belong to the output.
+      if (this.conversion.blockDone(done.tally)) this.output(done.rows);
     }
     this.wakeUp?.();
   }
@@ -64,6 +67,22 @@ class Dispatch {
   }
 }
 
+// The output's first bytes, for the preview.
+function firstBytes(chunks, limit) {
+  const parts = [];
+  let length = 0;
+  for (const chunk of chunks) {
+    if (length >= limit) break;
+    const part = chunk.subarray(0, limit - length);
+    parts.push(part);
+    length += part.length;
+  }
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const part of parts) { bytes.set(part, at); at += part.length; }
+  return bytes;
+}
+
 self.addEventListener('message', async (event) => {
   const { settings, input } = event.data;
   const module = await loading;
@@ -74,7 +93,12 @@ self.addEventListener('message', async (event) => {
       const bytes = conversion.takeOutput();
       if (bytes.length > 0) chunks.push(bytes);
     };
-    const dispatch = helpers.length > 0 ? new Dispatch(conversion, settings, ++lists) : null;
+    // A block's rows go out after what the ListConversion wrote before them.
+    const output = (rows) => {
+      take();
+      if (rows.length > 0) chunks.push(rows);
+    };
+    const dispatch = helpers.length > 0 ? new Dispatch(conversion, settings, ++lists, output) : null;
     const work = async () => {
       if (dispatch) await dispatch.sendQueued(); else conversion.workQueued();
       take();
@@ -100,7 +124,7 @@ self.addEventListener('message', async (event) => {
       error,
       status: conversion.status(),
       rows: conversion.rows(),
-      preview: conversion.preview(kPreviewRows),
+      preview: module.previewRows(firstBytes(chunks, kPreviewBytes), settings.delimiter, kPreviewRows),
       hasHeader: settings.column === 0 || settings.header,
       inputName: settings.inputName,
     }, chunks.map((chunk) => chunk.buffer));
