@@ -124,7 +124,7 @@
     clearAlerts();
     const columnText = $('column').value.trim();
     const column = columnText === '' ? 0 : Number(columnText);
-    if (!Number.isInteger(column) || column < 0 || !/^\d*$/.test(columnText)) {
+    if (!/^\d*$/.test(columnText) || (columnText !== '' && column < 1)) {
       alertIn(lists, 'Column takes the number of the field, counted from 1, or nothing for one record a line.');
       return;
     }

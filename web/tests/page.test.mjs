@@ -254,8 +254,9 @@ describe('accessibility and fit', () => {
       const widths = await page.evaluate(() => ({
         page: document.documentElement.scrollWidth, view: document.documentElement.clientWidth }));
       assert.ok(widths.page <= widths.view, `${viewport.width}: ${JSON.stringify(widths)}`);
+      // The page at phone width, to look at (in the web build's folder).
       if (viewport.width === 320 && process.env.SCREENSHOT_DIR) {
-        await page.screenshot({ path: path.join(process.env.SCREENSHOT_DIR, 'web-phone.png') });
+        await page.screenshot({ path: path.join(process.env.SCREENSHOT_DIR, 'web-phone-320.png'), fullPage: true });
       }
       await context.close();
     }
