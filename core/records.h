@@ -24,6 +24,17 @@ struct RecordSyntax {
 // export. It is not part of the first record.
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// What stops reading at a quote that opens a field and is never closed.
+inline constexpr std::string_view kUnclosedQuote = "a quoted field opens on this line and is never closed";
+
+// The length of the valid UTF-8 sequence at the start of text, or 0 when it
+// does not start with one.
+std::size_t Utf8SequenceLength(std::string_view text);
+
+// Where text stops being UTF-8: the index of its first byte that does not
+// begin a valid sequence, or npos.
+std::size_t FirstNonUtf8(std::string_view text);
+
 // Where a CSV reader stands after a character.
 enum class CsvState {
     FieldStart,     // at the start of a field

@@ -41,7 +41,7 @@ void ReferencePage::Show() {
 
 ui::Window* ReferencePage::OpenWindow() const { return window_ && window_->isVisible() ? window_.data() : nullptr; }
 
-ReferencePageRegistry::ReferencePageRegistry() = default;
+ReferencePageRegistry::ReferencePageRegistry() : slots_(ReferencePageDefinitions().size()) {}
 ReferencePageRegistry::~ReferencePageRegistry() = default;
 
 void ReferencePageRegistry::ShowReferencePage(std::string_view page) {

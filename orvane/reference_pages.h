@@ -5,9 +5,9 @@
 
 #include <QPointer>
 
-#include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "orvane/page_definitions.h"
 #include "ui/window.h"
@@ -53,8 +53,8 @@ public:
     ui::Window* OpenWindow(std::string_view page) const;
 
 private:
-    static constexpr std::size_t kPageCount = 18;
-    std::array<std::unique_ptr<ReferencePage>, kPageCount> slots_;
+    // As many as the page table has, in its order.
+    std::vector<std::unique_ptr<ReferencePage>> slots_;
 };
 
 }  // namespace orvane

@@ -180,7 +180,7 @@ bool ReadInput(InputFile& input, const Request& request, const OutputSettings& s
         return false;
     }
     if (const std::size_t line = cutter.UnclosedQuoteLine(); line > 0) {
-        printer.FailAt(line, kUnclosedQuote);
+        printer.FailAt(line, core::kUnclosedQuote);
         return false;
     }
     return true;

@@ -3,6 +3,8 @@
 
 #include "vlan-slot/formats.h"
 
+#include "core/records.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -76,29 +78,6 @@ private:
     }
 };
 
-// The length of the valid UTF-8 sequence at the start of text, or 0 when it
-// does not start with one.
-std::size_t Utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const auto continuation = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        if (!continuation(1) || !continuation(2)) return 0;
-        if (lead == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
-        if (lead == 0xED && byte(1) >= 0xA0) return 0;  // a surrogate
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
-        if (lead == 0xF0 && byte(1) < 0x90) return 0;   // overlong
-        if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
-        return 4;
-    }
-    return 0;
-}
-
 }  // namespace
 
 void JsonString(std::string_view text, std::string& out) {
@@ -106,7 +85,7 @@ void JsonString(std::string_view text, std::string& out) {
     out.push_back('"');
     while (!text.empty()) {
         const char c = text.front();
-        const std::size_t length = Utf8SequenceLength(text);
+        const std::size_t length = core::Utf8SequenceLength(text);
         if (length == 0) {
             out += "\xEF\xBF\xBD";
             text.remove_prefix(1);

@@ -13,9 +13,6 @@
 
 namespace vlan_slot {
 
-// What stops a run at a quote that opens a field and is never closed.
-inline constexpr std::string_view kUnclosedQuote = "a quoted field opens on this line and is never closed";
-
 // A message about an input, and the line in it when there is one:
 // "report.csv:3: what".
 std::string LocatedMessage(std::string_view input, std::size_t line, std::string_view what);

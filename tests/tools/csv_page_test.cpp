@@ -31,7 +31,7 @@ TEST(CsvPage, TitleNoteHeadingsAndRowsKeepBlanksCommasQuotesAndNonAscii) {
         "1,\"Çelik, Ayşe\",\"  North  Exch \"\r\n"
         "\r\n"
         "2,\"Søren \"\"Sam\"\" Ødegård\",\"Two\nlines\"\r\n"
-        "3,Ünal\r\n",
+        "3,Ünal,\r\n",
         &error);
     ASSERT_TRUE(table) << error;
     EXPECT_EQ(table->title, "OFFICERS LL A-M");  // the byte order mark is no part of it
@@ -44,7 +44,7 @@ TEST(CsvPage, TitleNoteHeadingsAndRowsKeepBlanksCommasQuotesAndNonAscii) {
     ASSERT_EQ(table->rows.size(), 3u);  // the blank record is left out
     EXPECT_EQ(table->rows[0].cells, (std::vector<std::string>{"1", "Çelik, Ayşe", "  North  Exch "}));
     EXPECT_EQ(table->rows[1].cells, (std::vector<std::string>{"2", "Søren \"Sam\" Ødegård", "Two\nlines"}));
-    EXPECT_EQ(table->rows[2].cells, (std::vector<std::string>{"3", "Ünal"}));
+    EXPECT_EQ(table->rows[2].cells, (std::vector<std::string>{"3", "Ünal", ""}));
 }
 
 TEST(CsvPage, ATableWithNoRowsIsStillATable) {
@@ -66,6 +66,38 @@ TEST(CsvPage, WithoutTitleAndHeadingsItIsRefusedSayingWhy) {
     std::string error;
     EXPECT_FALSE(pictures::ReadCsvPage("/nonexistent/form2.csv", &error));
     EXPECT_NE(error.find("/nonexistent/form2.csv"), std::string::npos) << error;
+}
+
+TEST(CsvPage, WhatWouldDrawAWrongPageIsRefusedNamingItsLine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string error;  // the start of the message
+    };
+    const std::vector<Case> cases = {
+        {"a row with a cell too few", "T\nNo.,NAME,OFFICE\n1,a,b\n2,c\n", "4: this row has 2 cells and the headings 3"},
+        {"a row with a cell too many", "T\nNo.,NAME\n1,a\n\n2,b,c\n", "5: this row has 3 cells and the headings 2"},
+        {"a quote never closed", "T\nNo.,NAME\n1,\"a\n2,b\n3,c\n", "3: a quoted field opens on this line"},
+        {"lines inside quotes counted", "T\nNo.,NAME\n1,\"a\nb\"\n2\n", "5: this row has 1 cells"},
+        {"Latin-1",
+         "T\nNo.,NAME\n1,\xC7"
+         "elik\n",
+         "3: bytes that are not UTF-8"},
+        {"UTF-16", std::string("\xFF\xFET\0\n\0", 6), "1: it is saved as UTF-16"},
+        {"semicolons", "T;note\nNo.;NAME\n1;a\n", "2: it looks separated by ';'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(CsvPageTable(c.text, &error)) << c.what;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.what << ": " << error;
+    }
+    // The file's name comes first, then the line.
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "csv-page-test-form17.csv";
+    std::ofstream(file, std::ios::binary) << "T\nA,B\n1,2\n3\n";
+    std::string error;
+    EXPECT_FALSE(pictures::ReadCsvPage(file.string(), &error));
+    EXPECT_EQ(error.rfind(file.string() + ":4: this row has 1 cells", 0), 0u) << error;
+    std::filesystem::remove(file);
 }
 
 TEST(CsvPage, EverySampleTableIsPlainlyMarkedAsSamples) {

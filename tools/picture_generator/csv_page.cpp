@@ -17,27 +17,64 @@ constexpr core::RecordSyntax kCsv{true, ','};
 }  // namespace
 
 std::optional<PageTable> CsvPageTable(std::string_view text, std::string* error) {
+    const auto refuse = [&](std::size_t line, std::string_view what) {
+        *error = std::to_string(line) + ": " + std::string(what);
+        return std::nullopt;
+    };
     if (text.starts_with(core::kByteOrderMark)) text.remove_prefix(core::kByteOrderMark.size());
-    std::vector<std::vector<std::string>> records;
+    // A table saved in another encoding would be drawn as mojibake.
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || text.find('\0') != std::string_view::npos) {
+        return refuse(1, "it is saved as UTF-16; save it from the spreadsheet as \"CSV UTF-8\"");
+    }
+    if (const std::size_t bad = core::FirstNonUtf8(text); bad != std::string_view::npos) {
+        return refuse(1 + core::LineBreaks(text.substr(0, bad)),
+                      "bytes that are not UTF-8 (Latin-1?); save it from the spreadsheet as \"CSV UTF-8\"");
+    }
+    core::RecordScanner scanner(kCsv);
+    scanner.Scan(text);
+    if (scanner.QuoteLeftOpen()) return refuse(scanner.QuoteLine(), core::kUnclosedQuote);
+
+    struct Record {
+        std::size_t line;
+        std::vector<std::string> cells;
+    };
+    std::vector<Record> records;
     core::CsvFields fields;
-    core::ForEachRecord(text, kCsv, [&](std::string_view record, std::size_t) {
+    std::size_t line = 1;
+    std::size_t counted = 0;  // the line breaks before here are in line
+    core::ForEachRecord(text, kCsv, [&](std::string_view record, std::size_t offset) {
+        line += core::LineBreaks(text.substr(counted, offset - counted));
+        counted = offset;
         fields.Split(record, kCsv.delimiter);
-        const bool blank = fields.Fields().size() == 1 && fields.Fields().front().empty();
-        if (!blank) records.emplace_back(fields.Fields().begin(), fields.Fields().end());
+        if (!fields.Blank()) records.push_back({line, {fields.Fields().begin(), fields.Fields().end()}});
     });
     if (records.size() < 2) {
         *error = "it needs a title row and a row of column headings";
         return std::nullopt;
     }
+    const std::vector<std::string>& headings = records[1].cells;
+    if (headings.size() == 1 && headings.front().find(';') != std::string::npos) {
+        return refuse(records[1].line,
+                      "it looks separated by ';': save it as comma-separated (\"CSV UTF-8\"), or change the "
+                      "spreadsheet's list separator to a comma");
+    }
+    for (std::size_t r = 2; r < records.size(); ++r) {
+        if (records[r].cells.size() != headings.size()) {
+            return refuse(records[r].line, "this row has " + std::to_string(records[r].cells.size()) +
+                                               " cells and the headings " + std::to_string(headings.size()) +
+                                               "; every row needs one cell a heading (an empty one where there is "
+                                               "nothing)");
+        }
+    }
 
     PageTable table;
-    table.title = records[0][0];
-    if (records[0].size() > 1) table.note = records[0][1];
+    table.title = records[0].cells[0];
+    if (records[0].cells.size() > 1) table.note = records[0].cells[1];
     table.warningNote = true;
     // The first column (a row number, as a rule) keeps its width; the others
     // share the width left over.
-    for (std::size_t c = 0; c < records[1].size(); ++c) table.columns.push_back({records[1][c], c > 0});
-    for (std::size_t r = 2; r < records.size(); ++r) table.rows.push_back({std::move(records[r])});
+    for (std::size_t c = 0; c < headings.size(); ++c) table.columns.push_back({headings[c], c > 0});
+    for (std::size_t r = 2; r < records.size(); ++r) table.rows.push_back({std::move(records[r].cells)});
     return table;
 }
 
@@ -49,7 +86,7 @@ std::optional<PageTable> ReadCsvPage(const std::string& path, std::string* error
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::optional<PageTable> table = CsvPageTable(text, error);
-    if (!table) *error = path + ": " + *error;
+    if (!table) *error = path + (error->front() >= '0' && error->front() <= '9' ? ":" : ": ") + *error;
     return table;
 }
 

@@ -13,12 +13,16 @@
 // first record holds the title and, after it, an optional note shown under
 // the title as a warning; the second holds the column headings; every record
 // after that is a row. Blank records are left out, and a byte order mark at
-// the start is no part of the title.
+// the start is no part of the title. What would draw a wrong page is
+// refused, the error beginning with the line it is on ("35: ..."): bytes
+// that are not UTF-8 (a Latin-1 or UTF-16 export), a quote never closed, a
+// row with more or fewer cells than the headings, and a table separated by
+// semicolons, as spreadsheets in German or French settings write CSV.
 namespace pictures {
 
 std::optional<PageTable> CsvPageTable(std::string_view text, std::string* error);
 
-// The table of a CSV file; the error names the file.
+// The table of a CSV file; the error names the file ("form17.csv:35: ...").
 std::optional<PageTable> ReadCsvPage(const std::string& path, std::string* error);
 
 }  // namespace pictures

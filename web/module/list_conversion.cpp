@@ -98,7 +98,7 @@ void ListConversion::WorkQueued() {
 void ListConversion::Close() {
     if (stopped_) return;
     if (const std::size_t line = cutter_.UnclosedQuoteLine(); line > 0) {
-        error_ = vlan_slot::LocatedMessage(inputName_, line, vlan_slot::kUnclosedQuote);
+        error_ = vlan_slot::LocatedMessage(inputName_, line, core::kUnclosedQuote);
     }
     stopped_ = true;
 }
