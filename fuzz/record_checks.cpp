@@ -8,7 +8,7 @@
 
 #include "core/records.h"
 #include "fuzz/checks.h"
-#include "vlan-slot/formats.h"
+#include "lists/formats.h"
 
 namespace fuzz {
 namespace {
@@ -63,7 +63,7 @@ void CheckSplitting(std::string_view bytes, core::RecordSyntax syntax) {
 void CheckCsvRoundTrip(std::string_view bytes, char delimiter) {
     core::CsvFields fields;
     core::CsvFields again;
-    const auto writer = vlan_slot::MakeCsvWriter(delimiter);
+    const auto writer = lists::MakeCsvWriter(delimiter);
     core::ForEachRecord(bytes, {true, delimiter}, [&](std::string_view record, std::size_t) {
         fields.Split(record, delimiter);
         const std::vector<std::string_view> cells(fields.Fields().begin(), fields.Fields().end());

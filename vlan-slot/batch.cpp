@@ -8,10 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "lists/column_names.h"
+#include "lists/row_maker.h"
 #include "vlan-slot/block_pool.h"
-#include "vlan-slot/column_names.h"
 #include "vlan-slot/input_file.h"
-#include "vlan-slot/row_maker.h"
+#include "vlan-slot/table_writer.h"
 
 namespace vlan_slot {
 namespace {
@@ -26,7 +27,7 @@ constexpr std::size_t kWorkers = 2;
 // threads, keeping the exit status.
 class RowPrinter {
 public:
-    RowPrinter(const Request& request, const OutputSettings& settings, Output& output)
+    RowPrinter(const lists::Request& request, const OutputSettings& settings, Output& output)
         : request_(request),
           settings_(settings),
           output_(output),
@@ -37,7 +38,7 @@ public:
         parallel_ = !settings.streaming && !writer_->KeepsState() && std::thread::hardware_concurrency() > 1;
     }
 
-    ColumnNames& Names() { return names_; }
+    lists::ColumnNames& Names() { return names_; }
 
     // The header row, once the names are known; at once when streaming.
     void HeaderRow() {
@@ -50,7 +51,7 @@ public:
 
     // One record that is not part of a block: a TEXT argument.
     void Record(std::string_view text) {
-        BlockTally tally;
+        lists::BlockTally tally;
         const std::size_t start = output_.Buffer().size();
         maker_.Record(text, output_.Buffer(), tally);
         Count(tally, output_.Buffer(), start);
@@ -59,11 +60,11 @@ public:
 
     // A block of whole records; false once a record could not be used or the
     // output failed.
-    bool Block(RecordBlock& block) {
+    bool Block(lists::RecordBlock& block) {
         if (parallel_ && !pool_) StartPool();
         if (!parallel_) {
             const std::size_t start = output_.Buffer().size();
-            const BlockTally tally = maker_.Block(block.records, block.firstLine, output_.Buffer());
+            const lists::BlockTally tally = maker_.Block(block.records, block.firstLine, output_.Buffer());
             Count(tally, output_.Buffer(), start);
             if (settings_.streaming) {
                 output_.Flush();
@@ -102,7 +103,7 @@ public:
         if (error_.empty()) error_ = std::move(message);
     }
     // A failure found at a line of the input being read.
-    void FailAt(std::size_t line, std::string_view what) { Fail(LocatedMessage(inputName_, line, what)); }
+    void FailAt(std::size_t line, std::string_view what) { Fail(lists::LocatedMessage(inputName_, line, what)); }
     const std::string& Error() const { return error_; }
 
 private:
@@ -111,10 +112,11 @@ private:
     void StartPool() {
         for (std::size_t worker = 0; worker < kWorkers; ++worker) {
             workerWriters_.push_back(MakeRowWriter(settings_.format, request_.delimiter));
-            workerMakers_.push_back(std::make_unique<RowMaker>(request_, *workerWriters_.back(), names_));
+            workerMakers_.push_back(std::make_unique<lists::RowMaker>(request_, *workerWriters_.back(), names_));
         }
         pool_ = std::make_unique<BlockPool>(
-            kWorkers, kBlocksInFlight, [this](std::size_t worker, const RecordBlock& block, BlockResult& result) {
+            kWorkers, kBlocksInFlight,
+            [this](std::size_t worker, const lists::RecordBlock& block, BlockResult& result) {
                 result.tally = workerMakers_[worker]->Block(block.records, block.firstLine, result.rows);
             });
         if (pool_->Workers() == 0) {
@@ -131,7 +133,7 @@ private:
     }
 
     // Takes in what a block came to; its rows stand in rows from start.
-    void Count(const BlockTally& tally, std::string& rows, std::size_t start) {
+    void Count(const lists::BlockTally& tally, std::string& rows, std::size_t start) {
         if (rows_ == 0 && tally.rows > 0) {
             // The first row of the output takes no separator before it.
             rows.erase(start, writer_->SeparatorLength());
@@ -141,15 +143,15 @@ private:
         if (!tally.error.empty()) FailAt(tally.errorLine, tally.error);
     }
 
-    const Request& request_;
+    const lists::Request& request_;
     const OutputSettings& settings_;
     Output& output_;
-    ColumnNames names_;
-    std::unique_ptr<RowWriter> writer_;
-    RowMaker maker_;
+    lists::ColumnNames names_;
+    std::unique_ptr<lists::RowWriter> writer_;
+    lists::RowMaker maker_;
     bool parallel_ = false;
-    std::vector<std::unique_ptr<RowWriter>> workerWriters_;
-    std::vector<std::unique_ptr<RowMaker>> workerMakers_;
+    std::vector<std::unique_ptr<lists::RowWriter>> workerWriters_;
+    std::vector<std::unique_ptr<lists::RowMaker>> workerMakers_;
     std::unique_ptr<BlockPool> pool_;  // after the makers: its threads stop before the makers they use go
     std::string inputName_;
     std::size_t rows_ = 0;
@@ -160,15 +162,15 @@ private:
 // Reads one input to its end, handing its records on in blocks. Its first
 // record is its header with --header; the first header of all sets the
 // column names, the others are passed over.
-bool ReadInput(InputFile& input, const Request& request, const OutputSettings& settings, RowPrinter& printer) {
-    RecordCutter cutter(request);
+bool ReadInput(InputFile& input, const lists::Request& request, const OutputSettings& settings, RowPrinter& printer) {
+    lists::RecordCutter cutter(request);
     const std::size_t blockBytes = settings.streaming ? 1 : kBlockBytes;
     const auto header = [&](std::span<const std::string> fields) {
         if (!printer.Names().AwaitingHeader()) return;
         printer.Names().TakeHeader(fields);
         printer.HeaderRow();
     };
-    const auto block = [&](RecordBlock& records) { return printer.Block(records); };
+    const auto block = [&](lists::RecordBlock& records) { return printer.Block(records); };
     for (bool more = true; more;) {
         more = input.ReadInto(cutter.Data());
         if (!cutter.Cut(!more, blockBytes, header, block)) return false;
@@ -188,15 +190,16 @@ bool ReadInput(InputFile& input, const Request& request, const OutputSettings& s
 
 }  // namespace
 
-OutputSettings SettingsFor(const Request& request, bool outputIsTerminal) {
+OutputSettings SettingsFor(const lists::Request& request, bool outputIsTerminal) {
     OutputSettings settings;
-    settings.format = request.format.value_or(outputIsTerminal ? Format::Table : Format::Csv);
+    settings.format = request.format.value_or(outputIsTerminal ? lists::Format::Table : lists::Format::Csv);
     settings.headerRow = !request.noHeader;
     settings.streaming = outputIsTerminal || request.lineBuffered;
     return settings;
 }
 
-int RunRecords(const Request& request, const OutputSettings& settings, Output& output, bool standardInputClosed) {
+int RunRecords(const lists::Request& request, const OutputSettings& settings, Output& output,
+               bool standardInputClosed) {
     // Every input is checked before anything is printed, so that a name given
     // wrong stops the run at once; each is opened only when its turn comes.
     std::vector<std::string> inputs;

@@ -10,12 +10,12 @@ namespace vlan_slot {
 
 // How the rows go out, decided once from the request and the output.
 struct OutputSettings {
-    Format format = Format::Csv;
+    lists::Format format = lists::Format::Csv;
     bool headerRow = true;   // print the header row
     bool streaming = false;  // each row out as soon as its record has been read
 };
 
-OutputSettings SettingsFor(const Request& request, bool outputIsTerminal);
+OutputSettings SettingsFor(const lists::Request& request, bool outputIsTerminal);
 
 // Runs every record of the request (its TEXT arguments, or its inputs) through
 // the calculator and prints a row for each. Returns the exit status: 0 when
@@ -23,11 +23,11 @@ OutputSettings SettingsFor(const Request& request, bool outputIsTerminal);
 // could not be read or a record could not be used (after the rows before it),
 // and that of SIGPIPE when the output's reader went away.
 // standardInputClosed: the program was started with no standard input.
-int RunRecords(const Request& request, const OutputSettings& settings, Output& output, bool standardInputClosed);
+int RunRecords(const lists::Request& request, const OutputSettings& settings, Output& output, bool standardInputClosed);
 
 // Prints the rows of every number from 1 to 4094 that gets its slot and port
 // and shows the request's slot and port texts. Returns 0, or 1 when there is
 // none (the header, or an empty JSON array, and a line on standard error).
-int RunFind(const Request& request, const OutputSettings& settings, Output& output);
+int RunFind(const lists::Request& request, const OutputSettings& settings, Output& output);
 
 }  // namespace vlan_slot

@@ -28,7 +28,7 @@ BlockPool::~BlockPool() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-void BlockPool::Submit(RecordBlock& block, const Take& take) {
+void BlockPool::Submit(lists::RecordBlock& block, const Take& take) {
     bool full;
     {
         const std::lock_guard lock(mutex_);
@@ -86,7 +86,7 @@ void BlockPool::Run(std::size_t worker) {
         ++started_;
         lock.unlock();
         slot.result.rows.clear();
-        slot.result.tally = BlockTally();
+        slot.result.tally = lists::BlockTally();
         try {
             work_(worker, slot.block, slot.result);
         } catch (const std::bad_alloc&) {

@@ -12,14 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "vlan-slot/record_cutter.h"
-#include "vlan-slot/row_maker.h"
+#include "lists/record_cutter.h"
+#include "lists/row_maker.h"
 
 namespace vlan_slot {
 
 struct BlockResult {
     std::string rows;
-    BlockTally tally;
+    lists::BlockTally tally;
 };
 
 // Works on blocks of records on threads of its own and gives the results back
@@ -31,7 +31,7 @@ public:
     // work runs on a worker thread; worker numbers the thread from 0, so that
     // each can keep state of its own. An exception it throws is caught at the
     // thread's edge and becomes the block's error.
-    using Work = std::function<void(std::size_t worker, const RecordBlock& block, BlockResult& result)>;
+    using Work = std::function<void(std::size_t worker, const lists::RecordBlock& block, BlockResult& result)>;
     // Takes a finished block's result, in the order the blocks came in.
     using Take = std::function<void(BlockResult& result)>;
 
@@ -47,14 +47,14 @@ public:
     // Hands the block over, first waiting for the oldest block and giving its
     // result to take when every slot is busy; block gets back an emptied
     // buffer of the slot's.
-    void Submit(RecordBlock& block, const Take& take);
+    void Submit(lists::RecordBlock& block, const Take& take);
 
     // Waits for every block still in hand and gives each result to take.
     void Drain(const Take& take);
 
 private:
     struct Slot {
-        RecordBlock block;
+        lists::RecordBlock block;
         BlockResult result;
         bool done = false;
     };

@@ -11,11 +11,19 @@ namespace {
 
 constexpr std::string_view kSeeHelp = " (vlan-slot --help)";
 
-std::optional<Format> FormatNamed(std::string_view name) {
-    if (name == "table") return Format::Table;
-    if (name == "csv") return Format::Csv;
-    if (name == "tsv") return Format::Tsv;
-    if (name == "json") return Format::Json;
+// A whole number from 1 up, digits only.
+std::optional<std::size_t> ColumnNumber(std::string_view text) {
+    std::size_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || end != text.data() + text.size() || n == 0) return std::nullopt;
+    return n;
+}
+
+std::optional<lists::Format> FormatNamed(std::string_view name) {
+    if (name == "table") return lists::Format::Table;
+    if (name == "csv") return lists::Format::Csv;
+    if (name == "tsv") return lists::Format::Tsv;
+    if (name == "json") return lists::Format::Json;
     return std::nullopt;
 }
 
@@ -24,14 +32,6 @@ std::optional<char> DelimiterNamed(std::string_view name) {
     if (name == ";" || name == "semicolon") return ';';
     if (name == "tab" || name == "\t") return '\t';
     return std::nullopt;
-}
-
-// A whole number from 1 up, digits only.
-std::optional<std::size_t> ColumnNumber(std::string_view text) {
-    std::size_t n = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (error != std::errc() || end != text.data() + text.size() || n == 0) return std::nullopt;
-    return n;
 }
 
 class Parser {
@@ -51,7 +51,7 @@ public:
                 return {std::nullopt, error_};
             }
         }
-        if (request_.kind == Request::Kind::Help || request_.kind == Request::Kind::Version) {
+        if (request_.kind == lists::Request::Kind::Help || request_.kind == lists::Request::Kind::Version) {
             return {request_, {}};
         }
         if (!Operands(operands)) return {std::nullopt, error_};
@@ -86,11 +86,11 @@ private:
             return true;
         };
         if (name == "-h" || name == "--help") {
-            request_.kind = Request::Kind::Help;
+            request_.kind = lists::Request::Kind::Help;
             return true;
         }
         if (name == "--version") {
-            request_.kind = Request::Kind::Version;
+            request_.kind = lists::Request::Kind::Version;
             return true;
         }
         if (name == "--header") return flag(request_.carryHeader);
@@ -144,7 +144,7 @@ private:
         std::string_view command = operands[0];
         operands = operands.subspan(1);
         if (command == "find") {
-            request_.kind = Request::Kind::Find;
+            request_.kind = lists::Request::Kind::Find;
             if (operands.empty()) {
                 return Fail(
                     "find needs a calculator: vlan-slot find 48|port|24 --slot S --port P, or vlan-slot find dslam "
@@ -153,15 +153,15 @@ private:
             command = operands[0];
             operands = operands.subspan(1);
         }
-        const std::optional<Calculator> calculator = CalculatorNamed(command);
+        const std::optional<lists::Calculator> calculator = lists::CalculatorNamed(command);
         if (!calculator) {
             return Fail("unknown command '" + std::string(command) + "'; commands are 48, port, 24, dslam and find" +
                         std::string(kSeeHelp));
         }
         request_.calculator = *calculator;
-        if (*calculator == Calculator::DslamVlan) {
+        if (*calculator == lists::Calculator::DslamVlan) {
             if (operands.empty()) {
-                return Fail(request_.kind == Request::Kind::Find
+                return Fail(request_.kind == lists::Request::Kind::Find
                                 ? "find dslam needs the DSLAM VLAN first: vlan-slot find dslam 3900 --slot 11 --port 0"
                                 : "dslam needs the DSLAM VLAN first: vlan-slot dslam 3900 559");
             }
@@ -173,7 +173,7 @@ private:
     }
 
     bool Consistent() {
-        const bool find = request_.kind == Request::Kind::Find;
+        const bool find = request_.kind == lists::Request::Kind::Find;
         if (find) {
             if (!request_.slot || !request_.port) {
                 return Fail("find needs both --slot S and --port P: vlan-slot find 48 --slot 5 --port 17");
@@ -203,7 +203,7 @@ private:
 
     std::span<const std::string> arguments_;
     std::size_t next_ = 0;
-    Request request_;
+    lists::Request request_;
     std::string error_;
 };
 

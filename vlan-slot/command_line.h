@@ -7,13 +7,13 @@
 #include <span>
 #include <string>
 
-#include "vlan-slot/request.h"
+#include "lists/request.h"
 
 namespace vlan_slot {
 
 // The request, or the one line that says what is wrong and how to do it right.
 struct ParsedCommandLine {
-    std::optional<Request> request;
+    std::optional<lists::Request> request;
     std::string error;
 };
 

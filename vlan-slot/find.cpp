@@ -5,21 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "lists/column_names.h"
+#include "lists/find_matches.h"
 #include "vlan-slot/batch.h"
-#include "vlan-slot/column_names.h"
-#include "vlan-slot/find_matches.h"
+#include "vlan-slot/table_writer.h"
 
 namespace vlan_slot {
 
-int RunFind(const Request& request, const OutputSettings& settings, Output& output) {
-    const std::vector<Row> found = FindMatches(request.calculator, request.dslamVlan, *request.slot, *request.port);
-    const std::unique_ptr<RowWriter> writer = MakeRowWriter(settings.format, request.delimiter);
-    const ColumnNames names(request);
-    RowKeys keys;
+int RunFind(const lists::Request& request, const OutputSettings& settings, Output& output) {
+    const std::vector<lists::Row> found =
+        lists::FindMatches(request.calculator, request.dslamVlan, *request.slot, *request.port);
+    const std::unique_ptr<lists::RowWriter> writer = MakeRowWriter(settings.format, request.delimiter);
+    const lists::ColumnNames names(request);
+    lists::RowKeys keys;
     std::string& out = output.Buffer();
     writer->Begin(out);
     if (names.HasHeaderRow(settings.headerRow)) writer->Header(names.HeaderRow(), out);
-    for (const Row& row : found) {
+    for (const lists::Row& row : found) {
         const std::vector<std::string_view> cells(row.begin(), row.end());
         const std::size_t start = out.size();
         writer->Row(cells, names.KeysFor(cells.size(), keys), out);

@@ -28,14 +28,14 @@ int Run(const std::vector<std::string>& arguments, const vlan_slot::ClosedStanda
         vlan_slot::Complain("cannot write the output: standard output is closed");
         return 2;
     }
-    const vlan_slot::Request& request = *parsed.request;
+    const lists::Request& request = *parsed.request;
     vlan_slot::Output output(STDOUT_FILENO);
     const vlan_slot::OutputSettings settings = vlan_slot::SettingsFor(request, ::isatty(STDOUT_FILENO) == 1);
     switch (request.kind) {
-    case vlan_slot::Request::Kind::Help: output.Buffer() = vlan_slot::HelpText(); break;
-    case vlan_slot::Request::Kind::Version: output.Buffer() = vlan_slot::VersionText(); break;
-    case vlan_slot::Request::Kind::Find: return vlan_slot::RunFind(request, settings, output);
-    case vlan_slot::Request::Kind::Calculate: return vlan_slot::RunRecords(request, settings, output, closed.input);
+    case lists::Request::Kind::Help: output.Buffer() = vlan_slot::HelpText(); break;
+    case lists::Request::Kind::Version: output.Buffer() = vlan_slot::VersionText(); break;
+    case lists::Request::Kind::Find: return vlan_slot::RunFind(request, settings, output);
+    case lists::Request::Kind::Calculate: return vlan_slot::RunRecords(request, settings, output, closed.input);
     }
     if (output.Flush()) return 0;
     if (!output.ReaderGone()) vlan_slot::Complain(output.Failure());

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "vlan-slot/formats.h"
+#include "vlan-slot/table_writer.h"
 
 namespace vlan_slot {
 namespace {
@@ -35,7 +35,7 @@ std::size_t DisplayWidth(std::string_view text) {
 // Columns padded to a common width, two blanks apart. Rows go out as they
 // come, so a column widens for the rows after a longer text, never before.
 // Control characters are shown as escapes, so that one row stays one line.
-class TableWriter final : public RowWriter {
+class TableWriter final : public lists::RowWriter {
 public:
     void Header(std::span<const std::string_view> names, std::string& out) override { Line(names, out); }
     void Row(std::span<const std::string_view> cells, std::span<const std::string_view>, std::string& out) override {
@@ -89,12 +89,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<RowWriter> MakeRowWriter(Format format, char delimiter) {
+std::unique_ptr<lists::RowWriter> MakeRowWriter(lists::Format format, char delimiter) {
     switch (format) {
-    case Format::Table: return std::make_unique<TableWriter>();
-    case Format::Csv: return MakeCsvWriter(delimiter);
-    case Format::Tsv: return MakeTsvWriter();
-    case Format::Json: return MakeJsonWriter();
+    case lists::Format::Table: return std::make_unique<TableWriter>();
+    case lists::Format::Csv: return lists::MakeCsvWriter(delimiter);
+    case lists::Format::Tsv: return lists::MakeTsvWriter();
+    case lists::Format::Json: return lists::MakeJsonWriter();
     }
     return nullptr;
 }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/records.h"
-#include "vlan-slot/calculation.h"
-#include "vlan-slot/formats.h"
+#include "lists/calculation.h"
+#include "lists/formats.h"
 
 namespace {
 
@@ -42,14 +42,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "calculate_texts: cannot write %s\n", argv[2]);
         return 2;
     }
-    using vlan_slot::Calculator;
-    vlan_slot::RecordCalculation vlan48(Calculator::Vlan48), directPort(Calculator::DirectPort),
-        port24(Calculator::Port24), innerVlan(Calculator::DslamVlan, "3900");
-    const auto writer = vlan_slot::MakeCsvWriter(',');
-    vlan_slot::Row row;
+    using lists::Calculator;
+    lists::RecordCalculation vlan48(Calculator::Vlan48), directPort(Calculator::DirectPort), port24(Calculator::Port24),
+        innerVlan(Calculator::DslamVlan, "3900");
+    const auto writer = lists::MakeCsvWriter(',');
+    lists::Row row;
     std::vector<std::string_view> cells;
     std::string rows;
-    const auto write = [&](vlan_slot::RecordCalculation& calculation, std::string_view text) {
+    const auto write = [&](lists::RecordCalculation& calculation, std::string_view text) {
         calculation.Run(text, row);
         cells.assign(row.begin(), row.end());
         writer->Row(cells, cells, rows);
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         write(port24, text);
         write(innerVlan, text);
         // The text as the DSLAM VLAN, for an inner VLAN that 3900 knows.
-        vlan_slot::RecordCalculation dslamVlan(Calculator::DslamVlan, text);
+        lists::RecordCalculation dslamVlan(Calculator::DslamVlan, text);
         write(dslamVlan, "559");
         if (rows.size() > (1 << 20)) {
             std::fwrite(rows.data(), 1, rows.size(), out);

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "vlan-slot/formats.h"
+#include "vlan-slot/table_writer.h"
 
 namespace {
 
-using vlan_slot::Format;
+using lists::Format;
 
 TEST(TableWriter, WidensAColumnForTheRowsAfterALongerText) {
     const auto writer = vlan_slot::MakeRowWriter(Format::Table, ',');

@@ -14,9 +14,9 @@
 
 #include "csv_page.h"
 #include "directory_pages.h"
+#include "lists/formats.h"
 #include "orvane/picture_table.h"
 #include "recipes.h"
-#include "vlan-slot/formats.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void JsonArray(const auto& texts, std::string& out) {
     for (const auto& text : texts) {
         if (!first) out.push_back(',');
         first = false;
-        vlan_slot::JsonString(text, out);
+        lists::JsonString(text, out);
     }
     out.push_back(']');
 }
@@ -34,15 +34,15 @@ void JsonArray(const auto& texts, std::string& out) {
 // {"title": ..., "heading": ..., "note": ..., "columns": [...], "rows": [[...], ...]}
 void PageJson(std::string_view title, const pictures::PageTable& table, std::string& out) {
     out += "{\"title\":";
-    vlan_slot::JsonString(title, out);
+    lists::JsonString(title, out);
     out += ",\"heading\":";
-    vlan_slot::JsonString(table.title, out);
+    lists::JsonString(table.title, out);
     out += ",\"note\":";
-    vlan_slot::JsonString(table.note, out);
+    lists::JsonString(table.note, out);
     out += ",\"columns\":[";
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         if (i > 0) out.push_back(',');
-        vlan_slot::JsonString(table.columns[i].header, out);
+        lists::JsonString(table.columns[i].header, out);
     }
     out += "],\"rows\":[";
     for (std::size_t i = 0; i < table.rows.size(); ++i) {

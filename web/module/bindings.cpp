@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "vlan-slot/calculation.h"
-#include "vlan-slot/find_matches.h"
+#include "lists/calculation.h"
+#include "lists/find_matches.h"
 #include "web/module/calculator_page.h"
 #include "web/module/list_conversion.h"
 
@@ -58,13 +58,13 @@ val Boxes(const web::CalculatorPage& page) {
 
 // {columns: [...], rows: [[...], ...]}, in vlan-slot find's column order.
 val Find(const std::string& command, const std::string& dslamVlan, const std::string& slot, const std::string& port) {
-    const auto calculator = vlan_slot::CalculatorNamed(command);
+    const auto calculator = lists::CalculatorNamed(command);
     val result = val::object();
     val rows = val::array();
     if (calculator) {
-        const auto names = vlan_slot::ColumnNamesOf(*calculator);
+        const auto names = lists::ColumnNamesOf(*calculator);
         result.set("columns", ArrayOf({names.begin(), names.end()}));
-        for (const vlan_slot::Row& row : vlan_slot::FindMatches(*calculator, dslamVlan, slot, port)) {
+        for (const lists::Row& row : lists::FindMatches(*calculator, dslamVlan, slot, port)) {
             rows.call<void>("push", ArrayOf({row.begin(), row.end()}));
         }
     }
@@ -101,7 +101,7 @@ val TakeOutput(web::ListConversion& conversion) { return BytesOf(conversion.Take
 
 // {records: Uint8Array, firstLine}, or null when no block waits.
 val NextBlock(web::ListConversion& conversion) {
-    vlan_slot::RecordBlock block;
+    lists::RecordBlock block;
     if (!conversion.NextBlock(block)) return val::null();
     val result = val::object();
     result.set("records", BytesOf(block.records));
@@ -109,8 +109,8 @@ val NextBlock(web::ListConversion& conversion) {
     return result;
 }
 
-vlan_slot::BlockTally TallyOf(const val& tally) {
-    vlan_slot::BlockTally t;
+lists::BlockTally TallyOf(const val& tally) {
+    lists::BlockTally t;
     t.rows = static_cast<std::size_t>(tally["rows"].as<double>());
     t.allGotSlotAndPort = tally["allGotSlotAndPort"].as<bool>();
     t.error = tally["error"].as<std::string>();
@@ -149,7 +149,7 @@ std::unique_ptr<web::BlockRows> MakeBlockRows(const val& settings, const val& he
 // {rows: Uint8Array, tally: {rows, allGotSlotAndPort, error, errorLine}}
 val Work(web::BlockRows& worker, const std::string& records, double firstLine) {
     std::string rows;
-    const vlan_slot::BlockTally tally = worker.Work(records, static_cast<std::size_t>(firstLine), rows);
+    const lists::BlockTally tally = worker.Work(records, static_cast<std::size_t>(firstLine), rows);
     val t = val::object();
     t.set("rows", static_cast<double>(tally.rows));
     t.set("allGotSlotAndPort", tally.allGotSlotAndPort);

@@ -14,14 +14,14 @@ namespace {
 constexpr std::size_t kBlockBytes = 128 * 1024;
 
 // The command line vlan-slot would be given.
-vlan_slot::Request RequestOf(const ListSettings& settings) {
-    vlan_slot::Request request;
-    request.calculator = vlan_slot::CalculatorNamed(settings.command).value_or(vlan_slot::Calculator::Vlan48);
+lists::Request RequestOf(const ListSettings& settings) {
+    lists::Request request;
+    request.calculator = lists::CalculatorNamed(settings.command).value_or(lists::Calculator::Vlan48);
     request.dslamVlan = settings.dslamVlan;
     if (settings.column > 0) request.column = settings.column;
     request.carryHeader = settings.header && settings.column > 0;
     request.delimiter = settings.delimiter;
-    request.format = vlan_slot::Format::Csv;
+    request.format = lists::Format::Csv;
     return request;
 }
 
@@ -31,9 +31,9 @@ ListConversion::ListConversion(const ListSettings& settings)
     : request_(RequestOf(settings)),
       inputName_(settings.inputName),
       names_(request_),
-      writer_(vlan_slot::MakeCsvWriter(request_.delimiter)),
+      writer_(lists::MakeCsvWriter(request_.delimiter)),
       cutter_(request_) {
-    if (!vlan_slot::CalculatorNamed(settings.command)) {
+    if (!lists::CalculatorNamed(settings.command)) {
         error_ = "unknown calculator '" + settings.command + "'";
     } else if (settings.header && settings.column == 0) {
         error_ = "the header row goes with a column: give the column of the VLANs";
@@ -60,34 +60,34 @@ void ListConversion::Cut(bool atEnd) {
         headerKnown_ = true;
         if (names_.HasHeaderRow(true)) writer_->Header(names_.HeaderRow(), output_);
     };
-    const auto block = [&](vlan_slot::RecordBlock& records) {
+    const auto block = [&](lists::RecordBlock& records) {
         queued_.push_back(records);
         return true;
     };
     cutter_.Cut(atEnd, kBlockBytes, header, block);
 }
 
-bool ListConversion::NextBlock(vlan_slot::RecordBlock& block) {
+bool ListConversion::NextBlock(lists::RecordBlock& block) {
     if (queued_.empty() || stopped_) return false;
     block = std::move(queued_.front());
     queued_.pop_front();
     return true;
 }
 
-bool ListConversion::BlockDone(const vlan_slot::BlockTally& tally) {
+bool ListConversion::BlockDone(const lists::BlockTally& tally) {
     if (stopped_) return false;  // rows after a failed record are not written
     rows_ += tally.rows;
     allGotSlotAndPort_ &= tally.allGotSlotAndPort;
     if (!tally.error.empty()) {
-        error_ = vlan_slot::LocatedMessage(inputName_, tally.errorLine, tally.error);
+        error_ = lists::LocatedMessage(inputName_, tally.errorLine, tally.error);
         stopped_ = true;
     }
     return true;
 }
 
 void ListConversion::WorkQueued() {
-    if (!maker_) maker_ = std::make_unique<vlan_slot::RowMaker>(request_, *writer_, names_);
-    vlan_slot::RecordBlock block;
+    if (!maker_) maker_ = std::make_unique<lists::RowMaker>(request_, *writer_, names_);
+    lists::RecordBlock block;
     std::string rows;
     while (NextBlock(block)) {
         rows.clear();
@@ -98,7 +98,7 @@ void ListConversion::WorkQueued() {
 void ListConversion::Close() {
     if (stopped_) return;
     if (const std::size_t line = cutter_.UnclosedQuoteLine(); line > 0) {
-        error_ = vlan_slot::LocatedMessage(inputName_, line, core::kUnclosedQuote);
+        error_ = lists::LocatedMessage(inputName_, line, core::kUnclosedQuote);
     }
     stopped_ = true;
 }
@@ -127,12 +127,12 @@ std::vector<std::vector<std::string>> PreviewRows(std::string_view csv, char del
 BlockRows::BlockRows(const ListSettings& settings, const std::vector<std::string>& headerFields)
     : request_(RequestOf(settings)),
       names_(request_),
-      writer_(vlan_slot::MakeCsvWriter(request_.delimiter)),
+      writer_(lists::MakeCsvWriter(request_.delimiter)),
       maker_(request_, *writer_, names_) {
     if (names_.AwaitingHeader()) names_.TakeHeader(headerFields);
 }
 
-vlan_slot::BlockTally BlockRows::Work(std::string_view records, std::size_t firstLine, std::string& rows) {
+lists::BlockTally BlockRows::Work(std::string_view records, std::size_t firstLine, std::string& rows) {
     return maker_.Block(records, firstLine, rows);
 }
 

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "vlan-slot/column_names.h"
-#include "vlan-slot/formats.h"
-#include "vlan-slot/record_cutter.h"
-#include "vlan-slot/request.h"
-#include "vlan-slot/row_maker.h"
+#include "lists/column_names.h"
+#include "lists/formats.h"
+#include "lists/record_cutter.h"
+#include "lists/request.h"
+#include "lists/row_maker.h"
 
 namespace web {
 
@@ -45,12 +45,12 @@ public:
 
     // The oldest block waiting to be worked, taken off the queue; false when
     // none waits.
-    bool NextBlock(vlan_slot::RecordBlock& block);
+    bool NextBlock(lists::RecordBlock& block);
     // What the blocks came to, in the order NextBlock() gave them out.
     // Returns whether their rows belong to the output: not after a record
     // that stopped the list. The rows stay with the caller, who writes them
     // after TakeOutput()'s bytes.
-    bool BlockDone(const vlan_slot::BlockTally& tally);
+    bool BlockDone(const lists::BlockTally& tally);
     // Works every waiting block here.
     void WorkQueued();
     // Once every block is done: what is left to say about the input's end.
@@ -74,13 +74,13 @@ public:
 private:
     void Cut(bool atEnd);
 
-    vlan_slot::Request request_;
+    lists::Request request_;
     std::string inputName_;
-    vlan_slot::ColumnNames names_;
-    std::unique_ptr<vlan_slot::RowWriter> writer_;
-    vlan_slot::RecordCutter cutter_;
-    std::unique_ptr<vlan_slot::RowMaker> maker_;  // for the blocks worked here
-    std::deque<vlan_slot::RecordBlock> queued_;
+    lists::ColumnNames names_;
+    std::unique_ptr<lists::RowWriter> writer_;
+    lists::RecordCutter cutter_;
+    std::unique_ptr<lists::RowMaker> maker_;  // for the blocks worked here
+    std::deque<lists::RecordBlock> queued_;
     bool headerKnown_ = false;
     std::vector<std::string> headerFields_;
     std::string output_;
@@ -99,13 +99,13 @@ public:
     // headerFields: the list's header record, when it has one.
     BlockRows(const ListSettings& settings, const std::vector<std::string>& headerFields);
 
-    vlan_slot::BlockTally Work(std::string_view records, std::size_t firstLine, std::string& rows);
+    lists::BlockTally Work(std::string_view records, std::size_t firstLine, std::string& rows);
 
 private:
-    vlan_slot::Request request_;
-    vlan_slot::ColumnNames names_;
-    std::unique_ptr<vlan_slot::RowWriter> writer_;
-    vlan_slot::RowMaker maker_;
+    lists::Request request_;
+    lists::ColumnNames names_;
+    std::unique_ptr<lists::RowWriter> writer_;
+    lists::RowMaker maker_;
 };
 
 }  // namespace web

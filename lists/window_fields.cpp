@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "vlan-slot/window_fields.h"
+#include "lists/window_fields.h"
 
-namespace vlan_slot {
+namespace lists {
 
 std::size_t WindowFields::Slot(std::string_view box) {
     // "Text" and one or two digits; the operations name no other box.
@@ -37,4 +37,4 @@ std::string_view WindowFields::WrittenText(std::string_view box) const {
     return WasWritten(box) ? std::string_view(texts_[Slot(box)]) : std::string_view();
 }
 
-}  // namespace vlan_slot
+}  // namespace lists

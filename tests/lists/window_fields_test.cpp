@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "vlan-slot/window_fields.h"
+#include "lists/window_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,16 @@
 #include "core/dslam_vlan.h"
 #include "core/port24.h"
 #include "core/port48.h"
+#include "lists/calculation.h"
 #include "tests/support/fault_capture.h"
-#include "vlan-slot/calculation.h"
 
 namespace {
 
-using vlan_slot::Calculator;
-using vlan_slot::RecordCalculation;
+using lists::Calculator;
+using lists::RecordCalculation;
 
 TEST(WindowFields, RemembersWhatTheOperationWrote) {
-    vlan_slot::WindowFields fields;
+    lists::WindowFields fields;
     fields.Open();
     fields.Type("Text2", "128");
     EXPECT_EQ(fields.Read("Text2"), "128");
@@ -56,7 +56,7 @@ TEST(RecordCalculation, GivesTheTextsOfAWindowThatOpenedAsTheRealOne) {
                                              "&H80", "40000", "2147483775", "3000000000", "-5",   "559"};
     for (const std::string& text : inputs) {
         SCOPED_TRACE(text);
-        vlan_slot::Row row;
+        lists::Row row;
 
         core::MemoryFields window = OpenedWindow();
         window.Write("Text2", text);

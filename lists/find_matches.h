@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "vlan-slot/calculation.h"
+#include "lists/calculation.h"
 
-namespace vlan_slot {
+namespace lists {
 
 // The rows of every number from 1 to 4094, ascending, that gets a slot and
 // port from the calculator and shows exactly slot and port as their texts.
@@ -17,4 +17,4 @@ namespace vlan_slot {
 std::vector<Row> FindMatches(Calculator calculator, std::string_view dslamVlan, std::string_view slot,
                              std::string_view port);
 
-}  // namespace vlan_slot
+}  // namespace lists

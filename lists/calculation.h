@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "core/notice.h"
-#include "vlan-slot/window_fields.h"
+#include "lists/window_fields.h"
 
-namespace vlan_slot {
+namespace lists {
 
 // The calculators a record can go through, by their command names.
 enum class Calculator {
@@ -83,4 +83,4 @@ private:
     JoinedNotices notices_;
 };
 
-}  // namespace vlan_slot
+}  // namespace lists

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "vlan-slot/record_cutter.h"
+#include "lists/record_cutter.h"
 
-namespace vlan_slot {
+namespace lists {
 
 std::string LocatedMessage(std::string_view input, std::size_t line, std::string_view what) {
     std::string message(input);
@@ -38,4 +38,4 @@ std::size_t RecordCutter::TakeHeader(std::size_t complete) {
     return length;
 }
 
-}  // namespace vlan_slot
+}  // namespace lists

@@ -12,7 +12,7 @@
 
 // Rows of texts written out as an aligned table, CSV, TSV or JSON. A writer
 // appends to a string; the caller decides when the bytes go out.
-namespace vlan_slot {
+namespace lists {
 
 enum class Format { Table, Csv, Tsv, Json };
 
@@ -46,13 +46,10 @@ public:
 // the output is always valid JSON.
 void JsonString(std::string_view text, std::string& out);
 
-// The writers of the formats that the web edition shares.
+// The writers of the formats that vlan-slot and the web edition share; the
+// aligned table is vlan-slot's alone.
 std::unique_ptr<RowWriter> MakeCsvWriter(char delimiter);
 std::unique_ptr<RowWriter> MakeTsvWriter();
 std::unique_ptr<RowWriter> MakeJsonWriter();
 
-// Any format's writer; delimiter: CSV only. The aligned table is the
-// command line's alone (table_writer.cpp).
-std::unique_ptr<RowWriter> MakeRowWriter(Format format, char delimiter);
-
-}  // namespace vlan_slot
+}  // namespace lists

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "vlan-slot/calculation.h"
+#include "lists/calculation.h"
 
 #include <cstdint>
 
@@ -10,7 +10,7 @@
 #include "core/port24.h"
 #include "core/port48.h"
 
-namespace vlan_slot {
+namespace lists {
 namespace {
 
 constexpr std::array<std::string_view, kColumnCount> kPort48Columns = {"input", "port_number", "slot",
@@ -139,4 +139,4 @@ RecordOutcome RecordCalculation::Run(std::string_view text, Row& row) {
     return {fault.empty() && fields_.WasWritten(shown[1]) && fields_.WasWritten(shown[2])};
 }
 
-}  // namespace vlan_slot
+}  // namespace lists

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "vlan-slot/calculation.h"
-#include "vlan-slot/request.h"
+#include "lists/calculation.h"
+#include "lists/request.h"
 
-namespace vlan_slot {
+namespace lists {
 
 // The keys of one row, kept by each row maker so that rows of one width after
 // another cost no allocation.
@@ -73,4 +73,4 @@ private:
     std::vector<std::string_view> keys_;  // for a row exactly as wide as the header
 };
 
-}  // namespace vlan_slot
+}  // namespace lists

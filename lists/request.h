@@ -6,12 +6,13 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "vlan-slot/calculation.h"
-#include "vlan-slot/formats.h"
+#include "lists/calculation.h"
+#include "lists/formats.h"
 
-namespace vlan_slot {
+namespace lists {
 
 // What the command line asks for.
 struct Request {
@@ -35,4 +36,4 @@ struct Request {
     std::optional<std::string> port;  // find: --port P
 };
 
-}  // namespace vlan_slot
+}  // namespace lists

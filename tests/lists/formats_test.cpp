@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "vlan-slot/formats.h"
+#include "lists/formats.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 
 namespace {
 
-using vlan_slot::Format;
+using lists::Format;
 
 std::string RowOf(Format format, const std::vector<std::string_view>& cells, char delimiter = ',') {
-    const auto writer = format == Format::Csv ? vlan_slot::MakeCsvWriter(delimiter) : vlan_slot::MakeJsonWriter();
+    const auto writer = format == Format::Csv ? lists::MakeCsvWriter(delimiter) : lists::MakeJsonWriter();
     std::string out;
     writer->Row(cells, cells, out);
     return out;

@@ -10,7 +10,7 @@
 
 #include "core/fields.h"
 
-namespace vlan_slot {
+namespace lists {
 
 // The text boxes Text1 … Text13 of one window, held in place for one record
 // after another: no lookup by name, and once a box's text has grown, no
@@ -43,4 +43,4 @@ private:
     std::uint32_t written_ = 0;
 };
 
-}  // namespace vlan_slot
+}  // namespace lists

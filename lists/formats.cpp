@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "vlan-slot/formats.h"
+#include "lists/formats.h"
 
 #include "core/records.h"
 
 #include <algorithm>
 #include <memory>
 
-namespace vlan_slot {
+namespace lists {
 namespace {
 
 // RFC 4180: a field that holds the delimiter, a quote, a line break or a
@@ -142,4 +142,4 @@ std::unique_ptr<RowWriter> MakeCsvWriter(char delimiter) { return std::make_uniq
 std::unique_ptr<RowWriter> MakeTsvWriter() { return std::make_unique<TsvWriter>(); }
 std::unique_ptr<RowWriter> MakeJsonWriter() { return std::make_unique<JsonWriter>(); }
 
-}  // namespace vlan_slot
+}  // namespace lists

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "vlan-slot/row_maker.h"
+#include "lists/row_maker.h"
 
-namespace vlan_slot {
+namespace lists {
 
 RowMaker::RowMaker(const Request& request, RowWriter& writer, const ColumnNames& names)
     : request_(request),
@@ -55,4 +55,4 @@ bool RowMaker::Record(std::string_view record, std::string& out, BlockTally& tal
     return true;
 }
 
-}  // namespace vlan_slot
+}  // namespace lists

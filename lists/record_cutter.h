@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "core/records.h"
-#include "vlan-slot/request.h"
+#include "lists/request.h"
 
-namespace vlan_slot {
+namespace lists {
 
 // A message about an input, and the line in it when there is one:
 // "report.csv:3: what".
@@ -82,4 +82,4 @@ bool RecordCutter::Cut(bool atEnd, std::size_t minBytes, Header&& header, Block&
     return block(block_);
 }
 
-}  // namespace vlan_slot
+}  // namespace lists

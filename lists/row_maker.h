@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/records.h"
-#include "vlan-slot/calculation.h"
-#include "vlan-slot/column_names.h"
-#include "vlan-slot/formats.h"
-#include "vlan-slot/request.h"
+#include "lists/calculation.h"
+#include "lists/column_names.h"
+#include "lists/formats.h"
+#include "lists/request.h"
 
-namespace vlan_slot {
+namespace lists {
 
 // What the rows of one block of records came to.
 struct BlockTally {
@@ -51,4 +51,4 @@ private:
     RowKeys keys_;
 };
 
-}  // namespace vlan_slot
+}  // namespace lists

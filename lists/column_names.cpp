@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "vlan-slot/column_names.h"
+#include "lists/column_names.h"
 
 #include <algorithm>
 #include <set>
 
-#include "vlan-slot/request.h"
+#include "lists/request.h"
 
-namespace vlan_slot {
+namespace lists {
 namespace {
 
 // name itself, or name_2, name_3, ... whichever is free; it is then taken.
@@ -75,4 +75,4 @@ std::span<const std::string_view> ColumnNames::KeysFor(std::size_t cellCount, Ro
     return scratch.keys;
 }
 
-}  // namespace vlan_slot
+}  // namespace lists

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "vlan-slot/find_matches.h"
+#include "lists/find_matches.h"
 
 #include <charconv>
 #include <string>
 
-namespace vlan_slot {
+namespace lists {
 namespace {
 
 // The numbers find tries.
@@ -31,4 +31,4 @@ std::vector<Row> FindMatches(Calculator calculator, std::string_view dslamVlan, 
     return found;
 }
 
-}  // namespace vlan_slot
+}  // namespace lists
