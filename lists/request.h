@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -35,5 +36,14 @@ struct Request {
     std::optional<std::string> slot;  // find: --slot S
     std::optional<std::string> port;  // find: --port P
 };
+
+// A column number as --column and the web edition's Column box take it: a
+// whole number from 1 up, in digits only.
+inline std::optional<std::size_t> ColumnNumber(std::string_view text) {
+    std::size_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || end != text.data() + text.size() || n == 0) return std::nullopt;
+    return n;
+}
 
 }  // namespace lists

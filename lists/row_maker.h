@@ -24,6 +24,11 @@ struct BlockTally {
     std::size_t errorLine = 0;  // counted in the input the block came from
 };
 
+// The exit status of a list, as vlan-slot gives it and the web edition
+// reports it: 2 once a record could not be used, else 1 when a record got no
+// slot and port, else 0.
+inline int ListStatus(bool stopped, bool allGotSlotAndPort) { return stopped ? 2 : allGotSlotAndPort ? 0 : 1; }
+
 // Turns records into rows: one calculation, and, with --column, the CSV
 // fields around it. Each thread has one of its own.
 class RowMaker {

@@ -93,9 +93,8 @@ public:
 
     // The exit status, as RunRecords returns it.
     int Status() const {
-        if (!error_.empty()) return 2;
-        if (output_.Failed()) return output_.FailureStatus();
-        return allGotSlotAndPort_ ? 0 : 1;
+        if (error_.empty() && output_.Failed()) return output_.FailureStatus();
+        return lists::ListStatus(!error_.empty(), allGotSlotAndPort_);
     }
 
     // The first failure stops the run; its message goes out at the end.

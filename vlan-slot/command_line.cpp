@@ -3,21 +3,12 @@
 
 #include "vlan-slot/command_line.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace vlan_slot {
 namespace {
 
 constexpr std::string_view kSeeHelp = " (vlan-slot --help)";
-
-// A whole number from 1 up, digits only.
-std::optional<std::size_t> ColumnNumber(std::string_view text) {
-    std::size_t n = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (error != std::errc() || end != text.data() + text.size() || n == 0) return std::nullopt;
-    return n;
-}
 
 std::optional<lists::Format> FormatNamed(std::string_view name) {
     if (name == "table") return lists::Format::Table;
@@ -118,7 +109,7 @@ private:
         if (name == "--column") {
             const std::optional<std::string> value = Value(name, attached);
             if (!value) return false;
-            request_.column = ColumnNumber(*value);
+            request_.column = lists::ColumnNumber(*value);
             return request_.column || Fail("bad column number '" + *value +
                                            "'; --column takes the field's number, counted from 1: --column 3");
         }

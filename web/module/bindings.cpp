@@ -14,6 +14,7 @@
 
 #include "lists/calculation.h"
 #include "lists/find_matches.h"
+#include "lists/request.h"
 #include "web/module/calculator_page.h"
 #include "web/module/list_conversion.h"
 
@@ -127,6 +128,14 @@ val HeaderFields(const web::ListConversion& conversion) {
 std::string Error(const web::ListConversion& conversion) { return conversion.Error(); }
 double Rows(const web::ListConversion& conversion) { return static_cast<double>(conversion.Rows()); }
 
+// The Column box's number, as vlan-slot's --column takes it; 0 for a blank
+// box (one record a line), -1 for a text that is no column number.
+double ColumnNumber(const std::string& text) {
+    if (text.empty()) return 0;
+    const auto column = lists::ColumnNumber(text);
+    return column ? static_cast<double>(*column) : -1;
+}
+
 // The first rows of CSV bytes as cells, for the preview table.
 val PreviewRows(const std::string& csv, const std::string& delimiter, int rows) {
     val preview = val::array();
@@ -180,9 +189,11 @@ EMSCRIPTEN_BINDINGS(vlan_tools) {
         .function("headerFields", &HeaderFields)
         .function("takeOutput", &TakeOutput)
         .function("stopped", &web::ListConversion::Stopped)
+        .function("hasHeaderRow", &web::ListConversion::HasHeaderRow)
         .function("error", &Error)
         .function("status", &web::ListConversion::Status)
         .function("rows", &Rows);
     emscripten::function("previewRows", &PreviewRows);
+    emscripten::function("columnNumber", &ColumnNumber);
     emscripten::class_<web::BlockRows>("BlockRows").constructor(&MakeBlockRows).function("work", &Work);
 }

@@ -56,6 +56,9 @@ public:
     // Once every block is done: what is left to say about the input's end.
     void Close();
 
+    // Whether the CSV starts with a header row (not for a column without a header).
+    bool HasHeaderRow() const { return names_.HasHeaderRow(true); }
+
     // The header record's fields, once it has been read (with a header).
     bool HeaderKnown() const { return headerKnown_; }
     const std::vector<std::string>& HeaderFields() const { return headerFields_; }
@@ -68,7 +71,7 @@ public:
     // Empty, or what stopped the conversion, as vlan-slot says it.
     const std::string& Error() const { return error_; }
     // vlan-slot's exit status: 0, 1 when a record got no slot and port, 2 on an error.
-    int Status() const { return !error_.empty() ? 2 : allGotSlotAndPort_ ? 0 : 1; }
+    int Status() const { return lists::ListStatus(!error_.empty(), allGotSlotAndPort_); }
     std::size_t Rows() const { return rows_; }
 
 private:

@@ -122,9 +122,9 @@
 
   $('convert').addEventListener('click', () => {
     clearAlerts();
-    const columnText = $('column').value.trim();
-    const column = columnText === '' ? 0 : Number(columnText);
-    if (!/^\d*$/.test(columnText) || (columnText !== '' && column < 1)) {
+    // The number as vlan-slot's --column reads it; blank is one record a line.
+    const column = module.columnNumber($('column').value.trim());
+    if (column < 0) {
       alertIn(lists, 'Column takes the number of the field, counted from 1, or nothing for one record a line.');
       return;
     }

@@ -125,7 +125,7 @@ self.addEventListener('message', async (event) => {
       status: conversion.status(),
       rows: conversion.rows(),
       preview: module.previewRows(firstBytes(chunks, kPreviewBytes), settings.delimiter, kPreviewRows),
-      hasHeader: settings.column === 0 || settings.header,
+      hasHeader: conversion.hasHeaderRow(),
       inputName: settings.inputName,
     }, chunks.map((chunk) => chunk.buffer));
   } finally {
