@@ -22,7 +22,8 @@ constexpr qreal kTwinFromRatio = 1.5;
 
 QImage Decode(const QString& path) {
     QImageReader reader(path);
-    reader.setAutoTransform(false);
+    // An operator's photo is shown the way up its camera recorded (EXIF orientation).
+    reader.setAutoTransform(true);
     // An operator's own picture keeps the rendered one's name, whatever its format.
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();  // a GIF gives its first frame
@@ -53,11 +54,13 @@ ScreenPicture LoadPicture(std::string_view resourcePath, qreal devicePixelRatio)
     const QString path = Path(resourcePath);
     const QString twin = TwiceSizedPath(resourcePath);
     if (devicePixelRatio >= kTwinFromRatio && QFile::exists(twin)) {
-        // The stored picture's header alone gives the design size.
+        // The stored picture's header alone gives the design size, turned
+        // as its orientation turns the picture.
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
         QImage image = Decode(twin);
-        const QSize designSize = reader.size().isValid() ? reader.size() : image.size() / 2;
+        QSize designSize = reader.size().isValid() ? reader.size() : image.size() / 2;
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90) designSize.transpose();
         return {designSize, std::move(image)};
     }
     QImage image = Decode(path);

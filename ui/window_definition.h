@@ -35,6 +35,9 @@ enum class WindowState { Normal, Maximised };
 // has this before the extension: ":/orvane/form11@2x.jpg".
 inline constexpr std::string_view kTwiceSizedMark = "@2x";
 
+// 15 twips to a logical pixel, rounded to the nearest pixel.
+constexpr int TwipsToPixels(int twips) { return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30); }
+
 struct TwipRect {
     int left = 0;
     int top = 0;

@@ -41,13 +41,24 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    // The generator's exit status.
-    int Run(const fs::path& output, const std::string& extra = {}) const {
-        const std::string command = "QT_QPA_PLATFORM=offscreen '" + kGenerator.string() + "' '" + output.string() +
-                                    "' --tables '" + kTables.string() + "' " + extra + " >'" +
+    // The generator's exit status; environment: assignments put before it.
+    int Run(const fs::path& output, const std::string& extra = {}, const std::string& environment = {}) const {
+        const std::string command = environment + "QT_QPA_PLATFORM=offscreen '" + kGenerator.string() + "' '" +
+                                    output.string() + "' --tables '" + kTables.string() + "' " + extra + " >'" +
                                     (root_ / "log").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // What the last run said.
+    std::string Log() const {
+        std::ifstream log(root_ / "log");
+        return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    }
+
+    static void Write(const fs::path& file, const std::vector<unsigned char>& bytes) {
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
     static std::set<std::string> FilesIn(const fs::path& dir) {
@@ -91,29 +102,112 @@ TEST_F(GeneratorRun, RefusesAnUnknownPictureName) {
 }
 
 TEST_F(GeneratorRun, AnOperatorsPictureTakesThePlaceOfTheRenderedOne) {
-    // A scan of another size and format, with no twice-sized twin.
+    // A scan of another size and format, with no twice-sized twin: used as it
+    // is, and its size reported beside the page's.
     const fs::path scan = root_ / "scan.png";
     const std::vector<unsigned char> png(std::begin(kTinyPng), std::end(kTinyPng));
-    std::ofstream(scan, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    Write(scan, png);
     ASSERT_EQ(Run(root_ / "own", "--only form2.jpg,form9.jpg --override form2.jpg='" + scan.string() + "'"), 0);
     EXPECT_EQ(image_headers::ReadBytes(root_ / "own" / "form2.jpg"), png);
     EXPECT_EQ(FilesIn(root_ / "own"), (std::set<std::string>{"form2.jpg", "form9.jpg", "form9@2x.jpg"}));
+    EXPECT_NE(Log().find(scan.string() + ": 4 x 3, where the page's picture is 598 x 659"), std::string::npos) << Log();
 
-    // With a twin of its own, that is used too.
-    ASSERT_EQ(Run(root_ / "twin", "--only form2.jpg --override form2.jpg='" + scan.string() +
-                                      "' --override form2@2x.jpg='" + scan.string() + "'"),
+    // With a twin of its own, exactly twice its size, that is used too.
+    const fs::path own = root_ / "own" / "form9.jpg";
+    const fs::path ownTwin = root_ / "own" / "form9@2x.jpg";
+    ASSERT_EQ(Run(root_ / "twin", "--only form9.jpg --override form9.jpg='" + own.string() +
+                                      "' --override form9@2x.jpg='" + ownTwin.string() + "'"),
               0);
-    EXPECT_EQ(FilesIn(root_ / "twin"), (std::set<std::string>{"form2.jpg", "form2@2x.jpg"}));
+    EXPECT_EQ(FilesIn(root_ / "twin"), (std::set<std::string>{"form9.jpg", "form9@2x.jpg"}));
+    EXPECT_EQ(image_headers::ReadBytes(root_ / "twin" / "form9@2x.jpg"), image_headers::ReadBytes(ownTwin));
+    EXPECT_EQ(Log().find("where the page's picture"), std::string::npos) << Log();  // its own size: nothing to say
 }
 
-TEST_F(GeneratorRun, APictureThatCannotBeDecodedStopsTheRunWithItsNameAndWhy) {
-    const fs::path broken = root_ / "broken.jpg";
-    std::ofstream(broken) << "not a picture at all";
-    EXPECT_NE(Run(root_ / "refused", "--override form11.jpg='" + broken.string() + "'"), 0);
-    std::ifstream log(root_ / "log");
-    const std::string said{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
-    EXPECT_NE(said.find(broken.string() + ": cannot be decoded"), std::string::npos) << said;
+// What would show a wrong or damaged page stops the run, naming the file and why.
+TEST_F(GeneratorRun, AnOperatorsPictureThatWouldShowWrongIsRefused) {
+    ASSERT_EQ(Run(root_ / "rendered", "--only form2.jpg,form9.jpg"), 0);
+    const fs::path jpeg = root_ / "rendered" / "form9.jpg";
+    const fs::path twin = root_ / "rendered" / "form9@2x.jpg";
+    const fs::path otherTwin = root_ / "rendered" / "form2@2x.jpg";
+    const std::vector<unsigned char> whole = image_headers::ReadBytes(jpeg);
+    const fs::path cut = root_ / "cut.jpg";  // a copy that stopped half way
+    Write(cut, {whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)});
+    const fs::path words = root_ / "words.jpg";
+    Write(words, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
+
+    struct Case {
+        std::string overrides;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"--override form9.jpg='" + words.string() + "'", words.string() + ": cannot be decoded"},
+        {"--override form9.jpg='" + cut.string() + "'", cut.string() + ": does not decode whole"},
+        {"--override form9@2x.jpg='" + twin.string() + "'",
+         twin.string() + ": a twice-sized picture needs its picture at 100 % beside it (form9.*, any format)"},
+        {"--override form9.jpg='" + jpeg.string() + "' --override form9@2x.jpg='" + otherTwin.string() + "'",
+         otherTwin.string() + ": 1196 x 1318, where twice " + jpeg.string() +
+             " is 1196 x 1480; a twice-sized picture is exactly twice its picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overrides);
+        EXPECT_EQ(Run(root_ / "refused", "--only form9.jpg " + c.overrides), 1);
+        EXPECT_NE(Log().find("picture_generator: " + c.said), std::string::npos) << Log();
+    }
+}
+
+// A phone photo records which way up it was taken; the page shows it that way.
+TEST_F(GeneratorRun, AnOperatorsPhotoIsTakenTheWayUpItsCameraRecorded) {
+    ASSERT_EQ(Run(root_ / "rendered", "--only form9.jpg"), 0);
+    std::vector<unsigned char> photo = image_headers::ReadBytes(root_ / "rendered" / "form9.jpg");
+    // An EXIF block saying "turn a quarter clockwise" (orientation 6), right after the start marker.
+    const std::vector<unsigned char> exif = {
+        0xFF, 0xE1, 0x00, 0x22, 'E',  'x',  'i',  'f',  0x00, 0x00,              // APP1, 34 bytes
+        'M',  'M',  0x00, 0x2A, 0x00, 0x00, 0x00, 0x08,                          // big-endian TIFF, IFD at 8
+        0x00, 0x01,                                                              // one entry
+        0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x06, 0x00, 0x00,  // Orientation = 6
+        0x00, 0x00, 0x00, 0x00};                                                 // no next IFD
+    photo.insert(photo.begin() + 2, exif.begin(), exif.end());
+    const fs::path turned = root_ / "turned.jpg";
+    Write(turned, photo);
+    ASSERT_EQ(Run(root_ / "own", "--only form9.jpg --override form9.jpg='" + turned.string() + "'"), 0) << Log();
+    EXPECT_NE(Log().find(turned.string() + ": 740 x 598, where the page's picture is 598 x 740"), std::string::npos)
+        << Log();
+}
+
+// Each table's first two rows as the run took them, one line a page: a table
+// that lacks its title or headings row shows there.
+TEST_F(GeneratorRun, EachTablesTitleAndHeadingsAreSaid) {
+    ASSERT_EQ(Run(root_ / "out", "--only form8.bmp,form3.bmp"), 0);
+    EXPECT_NE(Log().find((kTables / "form8.csv").string() +
+                         ": title \"OFFICERS MOBILE  J-M\", headings \"No.\", \"NAME\", \"DESIGNATION\", \"OFFICE\", "
+                         "\"MOBILE\"\n"),
+              std::string::npos)
+        << Log();
+}
+
+// The machine's own font settings (here a user's fontconfig turning
+// antialiasing off and hinting full on) do not reach the pictures.
+TEST_F(GeneratorRun, ThePicturesDoNotDependOnTheMachinesFontSettings) {
+    const fs::path config = root_ / "config" / "fontconfig";
+    fs::create_directories(config);
+    std::ofstream(config / "fonts.conf") << R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintfull</const></edit>
+  </match>
+</fontconfig>
+)";
+    ASSERT_EQ(Run(root_ / "plain", "--only form17.bmp,form2.jpg"), 0);
+    ASSERT_EQ(Run(root_ / "configured", "--only form17.bmp,form2.jpg",
+                  "XDG_CONFIG_HOME='" + (root_ / "config").string() + "' HOME='" + root_.string() + "' "),
+              0);
+    for (const char* file : {"form17.bmp", "form2.jpg"}) {
+        EXPECT_TRUE(image_headers::ReadBytes(root_ / "plain" / file) ==
+                    image_headers::ReadBytes(root_ / "configured" / file))
+            << file;
+    }
 }
 
 TEST_F(GeneratorRun, AMissingTableStopsTheRunNamingIt) {

@@ -1,24 +1,34 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-// Tables drawn onto pictures: rows that do not fit are cut off at the bottom,
-// an empty table is a title and a header, and a twice-sized rendering is the
-// same picture at twice the pixels.
+// Tables laid out for the part of the picture their page shows and drawn
+// there: every shipped page whole at 100 % and at 200 %, rows that do not fit
+// continued beside, long cells shortened, the region's scripts drawn, and
+// what cannot be shown refused naming its line.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <optional>
 
 #include "csv_page.h"
+#include "orvane/picture_table.h"
 #include "picture_colours.h"
 #include "picture_fonts.h"
+#include "recipes.h"
+#include "render.h"
+#include "shown_area.h"
+#include "table_layout.h"
 #include "table_painter.h"
 
 namespace {
 
 using pictures::PageTable;
-using pictures::TableLayout;
+using pictures::ShownArea;
+using pictures::TableBlock;
+using pictures::TableGeometry;
 
 const pictures::PictureFonts& Fonts() {
     static const std::optional<pictures::PictureFonts> fonts = [] {
@@ -34,69 +44,196 @@ PageTable Table(const std::string& csv) {
     std::string error;
     std::optional<PageTable> table = pictures::CsvPageTable(csv, &error);
     EXPECT_TRUE(table) << error;
+    if (table) table->source = "pages/form8.csv";
     return table.value_or(PageTable());
 }
 
-QImage Paint(const PageTable& table, QSize size, int scale = 1, TableLayout layout = {}) {
-    QString error;
-    const std::optional<QImage> image = pictures::TablePainter(Fonts()).Paint(table, size, scale, layout, &error);
-    EXPECT_TRUE(image) << error.toStdString();
-    return image.value_or(QImage());
+std::optional<TableGeometry> LayOut(const PageTable& table, ShownArea area, QString* error = nullptr) {
+    QString ignored;
+    return pictures::LayOut(table, area, Fonts(), error != nullptr ? error : &ignored);
 }
 
-// The rows of the image, from top, that hold anything but paper.
-int InkedRows(const QImage& image, int from, int to) {
-    int inked = 0;
-    for (int y = from; y < to; ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != QColor::fromRgb(pictures::colours::kPaper).rgb()) {
-                ++inked;
-                break;
+std::string Rows(int count, const std::string& row) {
+    std::string rows;
+    for (int i = 1; i <= count; ++i) rows += std::to_string(i) + "," + row + "\n";
+    return rows;
+}
+
+bool IsPaper(QRgb pixel) { return qRed(pixel) > 250 && qGreen(pixel) > 250 && qBlue(pixel) > 250; }
+bool IsInk(QRgb pixel) { return qGray(pixel) < 110; }
+
+// Whether some pixel of the rectangle (in 100 % pixels) is text-dark.
+bool HasInk(const QImage& image, const QRect& rect, int scale) {
+    const QRect device(rect.topLeft() * scale, rect.size() * scale);
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            if (IsInk(image.pixel(x, y))) return true;
+    return false;
+}
+
+// The first pixel outside `shown` (100 % pixels) that is not paper.
+std::optional<QPoint> InkOutside(const QImage& image, const QRect& shown, int scale) {
+    const QRect device(shown.topLeft() * scale, shown.size() * scale);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!device.contains(x, y) && !IsPaper(image.pixel(x, y))) return QPoint(x, y);
+    return std::nullopt;
+}
+
+// ---- Every shipped page --------------------------------------------------
+
+// For each picture that shows a table, rendered at 200 % and halved as the
+// build writes it: every row is in a block, everything drawn lies in the
+// shown area, and every filled cell of the last row and of the first row of
+// each block has ink in it.
+TEST(ShippedPages, EveryRowAndColumnLieInsideThePartThePageShows) {
+    int tables = 0;
+    for (const orvane::PictureDefinition& picture : orvane::PictureDefinitions()) {
+        const pictures::Source source = pictures::RecipeOf(picture.file).source;
+        if (source != pictures::Source::CsvTable && source != pictures::Source::DirectoryList) continue;
+        ++tables;
+        SCOPED_TRACE(std::string(picture.file));
+        QString error;
+        const auto rendered = pictures::Render(picture, 2, QStringLiteral(ORVANE_TABLES_DIR), Fonts(), &error);
+        ASSERT_TRUE(rendered) << error.toStdString();
+        const PageTable& table = *rendered->table;
+        const TableGeometry& geometry = *rendered->geometry;
+        const ShownArea area = pictures::ShownAreaOf(picture.file);
+        const QRect shown(0, area.blankTop, area.width, area.height - area.blankTop);
+        ASSERT_FALSE(table.rows.empty());
+        EXPECT_EQ(geometry.blocks.back().endRow, table.rows.size());
+        EXPECT_TRUE(shown.contains(geometry.Extent()))
+            << geometry.Extent().bottom() << " " << geometry.Extent().right();
+        EXPECT_GE(geometry.bodyPixels, pictures::kSmallestLegiblePixels);
+
+        const QImage halved = pictures::Halved(rendered->image);
+        for (const auto& [image, scale] : {std::pair{rendered->image, 2}, std::pair{halved, 1}}) {
+            const std::optional<QPoint> stray = InkOutside(image, shown, scale);
+            EXPECT_FALSE(stray) << "drawn outside at " << stray->x() << "," << stray->y() << " at " << scale << "x";
+            // The frame's last corner is drawn, inside.
+            const TableBlock& last = geometry.blocks.back();
+            const QPoint corner(last.left + geometry.BlockWidth() - 1, last.bottom);
+            EXPECT_EQ(image.pixel(corner * scale), QColor::fromRgb(pictures::colours::kTitle).rgb()) << scale << "x";
+            std::vector<std::size_t> rows = {table.rows.size() - 1};
+            for (const TableBlock& block : geometry.blocks) rows.push_back(block.firstRow);
+            for (const std::size_t row : rows) {
+                for (std::size_t c = 0; c < table.columns.size(); ++c) {
+                    if (table.rows[row].cells[c].find_first_not_of(" \n") == std::string::npos) continue;
+                    const QRect cell = geometry.CellRect(row, c).adjusted(1, 1, -1, -1);
+                    EXPECT_TRUE(HasInk(image, cell, scale))
+                        << "row " << row << " column " << c << " at " << scale << "x";
+                }
             }
         }
     }
-    return inked;
+    EXPECT_EQ(tables, 17);  // the officers' seven, the MPLS five, the DSLAM five
 }
 
-TEST(TablePainting, ATableLongerThanThePictureIsCutAtTheBottom) {
-    std::string csv = "A LONG TABLE\nNo.,NAME\n";
-    for (int i = 1; i <= 500; ++i) csv += std::to_string(i) + ",Name " + std::to_string(i) + "\n";
-    const QImage image = Paint(Table(csv), QSize(300, 400));
-    ASSERT_EQ(image.size(), QSize(300, 400));
-    // Rows reach the very bottom: every one of the last 40 pixel rows is ruled or shaded or written on.
-    EXPECT_EQ(InkedRows(image, 360, 400), 40);
+// The OTHERS page repeats its picture's top-left corner in a small box over
+// the picture itself; the blank band keeps the repeat invisible.
+TEST(ShippedPages, ThePartAPageShowsComesFromItsBoxes) {
+    const pictures::ClientArea client = pictures::PageClientArea();
+    EXPECT_EQ(client.width, 1193);  // Form18's box ends there
+    EXPECT_EQ(client.height, 769);  // Form17's box
+    const ShownArea form17 = pictures::ShownAreaOf("form17.bmp");
+    EXPECT_EQ(form17.width, 1070);  // the picture, narrower than its box
+    EXPECT_EQ(form17.height, 721);  // the box, shorter than the picture
+    const ShownArea form2 = pictures::ShownAreaOf("form2.jpg");
+    EXPECT_EQ(form2.height, 505);  // Form2's box, though Form7 shows it whole
+    const ShownArea form6 = pictures::ShownAreaOf("form6.bmp");
+    EXPECT_EQ(form6.blankTop, 41);  // the small box at (48, 32), 41 x 9
+    const ShownArea form11 = pictures::ShownAreaOf("form11.jpg");
+    EXPECT_EQ(form11.height, 769);  // a background: as much as the page's client area
+}
+
+// ---- Laying out ----------------------------------------------------------
+
+TEST(TableLayout, RowsThatDoNotFitContinueInABlockBeside) {
+    const PageTable table = Table("NUMBERS\nNo.,NAME\n" + Rows(70, "Name"));
+    const auto geometry = LayOut(table, {500, 400, 0});
+    ASSERT_TRUE(geometry);
+    ASSERT_GE(geometry->blocks.size(), 2u);
+    EXPECT_EQ(geometry->blocks.front().firstRow, 0u);
+    for (std::size_t b = 1; b < geometry->blocks.size(); ++b) {
+        EXPECT_EQ(geometry->blocks[b].firstRow, geometry->blocks[b - 1].endRow);  // none left out, none twice
+        EXPECT_GT(geometry->blocks[b].left, geometry->blocks[b - 1].left + geometry->BlockWidth());
+    }
+    EXPECT_EQ(geometry->blocks.back().endRow, 70u);
+    EXPECT_TRUE(QRect(0, 0, 500, 400).contains(geometry->Extent()));
+}
+
+TEST(TableLayout, RowsFitByLegibleTypeBeforeTheyTakeASecondBlock) {
+    // 20 rows fit at 13 px; 24 only at a smaller type; each in one block.
+    const auto roomy = LayOut(Table("T\nNo.,NAME\n" + Rows(20, "Name")), {400, 500, 0});
+    const auto tight = LayOut(Table("T\nNo.,NAME\n" + Rows(24, "Name")), {400, 500, 0});
+    ASSERT_TRUE(roomy && tight);
+    EXPECT_EQ(roomy->bodyPixels, 13);
+    EXPECT_LT(tight->bodyPixels, 13);
+    EXPECT_GE(tight->bodyPixels, pictures::kSmallestLegiblePixels);
+    EXPECT_EQ(tight->blocks.size(), 1u);
+}
+
+TEST(TableLayout, ALongCellIsShortenedAndCostsOnlyItsColumn) {
+    const std::string longNote(300, 'W');
+    const PageTable table =
+        Table("NOTES\nNo.,NAME,NOTE,MOBILE\n1,Abel K.,short,00000-12345\n2,Bina T.," + longNote + ",00000-54321\n");
+    const auto geometry = LayOut(table, {600, 300, 0});
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(geometry->bodyPixels, 13);  // the type is not made smaller for it
+    EXPECT_TRUE(geometry->cells[1][2].front().endsWith(QChar(0x2026))) << geometry->cells[1][2].front().toStdString();
+    EXPECT_EQ(geometry->cells[0][2].front(), QStringLiteral("short"));
+    EXPECT_EQ(geometry->cells[1][3].front(), QStringLiteral("00000-54321"));  // the last column whole
+    EXPECT_TRUE(QRect(0, 0, 600, 300).contains(geometry->Extent()));
+}
+
+TEST(TableLayout, WhatCannotBeShownIsRefusedNamingItsLine) {
+    // 300 rows of a wide table: some fit, the rest are named from the first that does not.
+    const PageTable tall = Table("T\nNo.,NAME,OFFICE\n" + Rows(300, "A rather long name,Central Exchange"));
+    QString error;
+    ASSERT_FALSE(LayOut(tall, {400, 400, 0}, &error));
+    const QRegularExpression rows(QStringLiteral(
+        R"(^pages/form8\.csv:(\d+): rows (\d+) to 302 do not fit the page; split the table or shorten it$)"));
+    const QRegularExpressionMatch match = rows.match(error);
+    ASSERT_TRUE(match.hasMatch()) << error.toStdString();
+    EXPECT_EQ(match.captured(1), match.captured(2));
+    // Exactly the rows before that line fit.
+    const int firstLeftOut = match.captured(1).toInt();  // rows start on line 3
+    PageTable fitting = tall;
+    fitting.rows.resize(static_cast<std::size_t>(firstLeftOut - 3));
+    EXPECT_TRUE(LayOut(fitting, {400, 400, 0}));
+
+    const PageTable wide = Table("T\nFIRST HEADING,SECOND HEADING,THIRD HEADING,FOURTH HEADING\n1,2,3,4\n");
+    ASSERT_FALSE(LayOut(wide, {200, 400, 0}, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("pages/form8.csv:2: its columns need "))) << error.toStdString();
+}
+
+TEST(TableLayout, ABlankBandAboveTheTitleStaysBlank) {
+    const PageTable table = Table("T\nNo.,NAME\n" + Rows(3, "Name"));
+    const auto geometry = LayOut(table, {400, 300, 41});
+    ASSERT_TRUE(geometry);
+    EXPECT_GT(geometry->Extent().top(), 41);
+}
+
+// ---- Drawing -------------------------------------------------------------
+
+QImage Paint(const PageTable& table, QSize size, int scale = 1) {
+    const auto geometry = LayOut(table, {size.width(), size.height(), 0});
+    EXPECT_TRUE(geometry);
+    return geometry ? pictures::TablePainter(Fonts()).Paint(table, *geometry, size, scale) : QImage();
 }
 
 TEST(TablePainting, AnEmptyTableIsItsTitleAndHeaderOnly) {
-    const QImage image = Paint(Table("NOTHING YET\nNo.,NAME,SITE\n"), QSize(400, 300));
-    ASSERT_FALSE(image.isNull());
-    EXPECT_GT(InkedRows(image, 0, 80), 0);     // title and header
-    EXPECT_EQ(InkedRows(image, 120, 300), 0);  // no rows below them
+    const PageTable table = Table("NOTHING YET\nNo.,NAME,SITE\n");
+    const auto geometry = LayOut(table, {400, 300, 0});
+    ASSERT_TRUE(geometry);
+    const QImage image = Paint(table, QSize(400, 300));
+    EXPECT_FALSE(InkOutside(image, QRect(0, 0, 400, geometry->headerTop + geometry->headerHeight + 1), 1));
 }
 
 TEST(TablePainting, BlanksCommasAndNonAsciiNamesAreWritten) {
-    const PageTable plain = Table("T\nNo.,NAME\n1,Celik Ayse\n");
-    const PageTable accented = Table("T\nNo.,NAME\n1,\"Çelik, Ayşe\"\n");
-    const QImage a = Paint(plain, QSize(300, 120));
-    const QImage b = Paint(accented, QSize(300, 120));
+    const QImage a = Paint(Table("T\nNo.,NAME\n1,Celik Ayse\n"), QSize(300, 120));
+    const QImage b = Paint(Table("T\nNo.,NAME\n1,\"Çelik, Ayşe\"\n"), QSize(300, 120));
     EXPECT_NE(a, b);  // the accents and the comma are drawn, not dropped
-    EXPECT_GT(InkedRows(b, 60, 120), 0);
-}
-
-TEST(TablePainting, ColumnsTooWideForTheSmallestTypeAreCutAtTheRight) {
-    const std::string wide(300, 'W');
-    const QImage image = Paint(Table("WIDE\nNo.,TEXT\n1," + wide + "\n"), QSize(200, 120));
-    EXPECT_EQ(image.size(), QSize(200, 120));
-}
-
-TEST(TablePainting, AWholeListThatDoesNotFitIsAnError) {
-    std::string csv = "LIST\nNo.\n";
-    for (int i = 1; i <= 200; ++i) csv += std::to_string(i) + "\n";
-    QString error;
-    const auto image =
-        pictures::TablePainter(Fonts()).Paint(Table(csv), QSize(200, 300), 1, {.wholeList = true}, &error);
-    EXPECT_FALSE(image);
-    EXPECT_TRUE(error.contains(QStringLiteral("do not fit"))) << error.toStdString();
 }
 
 TEST(TablePainting, TheTwiceSizedRenderingIsTheSamePictureAtTwiceThePixels) {
@@ -105,15 +242,51 @@ TEST(TablePainting, TheTwiceSizedRenderingIsTheSamePictureAtTwiceThePixels) {
     const QImage twice = Paint(table, QSize(320, 200), 2);
     ASSERT_EQ(twice.size(), QSize(640, 400));
     // Halved again it is the single rendering, but for the edges of its type.
-    const QImage halved = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
+    const QImage halved = pictures::Halved(twice);
     long long difference = 0;
-    for (int y = 0; y < single.height(); ++y) {
-        for (int x = 0; x < single.width(); ++x) {
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x)
             difference += std::abs(qGray(single.pixel(x, y)) - qGray(halved.pixel(x, y)));
-        }
-    }
     EXPECT_LT(static_cast<double>(difference) / (single.width() * single.height()), 6.0);
+}
+
+// ---- Scripts -------------------------------------------------------------
+
+// Every glyph the text is shaped into, in the pictures' font: none may be the
+// font's empty box (glyph 0).
+std::vector<quint32> GlyphsOf(const QString& text) {
+    QTextLayout layout(text, Fonts().Regular(13));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::vector<quint32> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes()) glyphs.push_back(glyph);
+    return glyphs;
+}
+
+TEST(PictureFonts, TamilAndDevanagariNamesAreDrawnWithRealGlyphs) {
+    for (const QString& name : {QStringLiteral("முருகன்"), QStringLiteral("राजेश कुमार"), QStringLiteral("Ayşe")}) {
+        SCOPED_TRACE(name.toStdString());
+        const std::vector<quint32> glyphs = GlyphsOf(name);
+        ASSERT_FALSE(glyphs.empty());
+        for (const quint32 glyph : glyphs) EXPECT_NE(glyph, 0u);
+        QString error;
+        EXPECT_TRUE(Fonts().DrawsEveryCharacterOf(Table("T\nNo.,NAME\n1," + name.toStdString() + "\n"), &error))
+            << error.toStdString();
+    }
+    // And drawn: the Tamil cell has ink.
+    const PageTable table = Table("T\nNo.,NAME\n1,முருகன்\n");
+    const auto geometry = LayOut(table, {300, 120, 0});
+    ASSERT_TRUE(geometry);
+    EXPECT_TRUE(HasInk(Paint(table, QSize(300, 120)), geometry->CellRect(0, 1).adjusted(1, 1, -1, -1), 1));
+}
+
+TEST(PictureFonts, ACharacterNoFontHasStopsTheBuildNamingFileLineAndCharacter) {
+    QString error;
+    EXPECT_FALSE(Fonts().DrawsEveryCharacterOf(Table("T\nNo.,NAME\n1,Abel\n\n2,สมชาย\n"), &error));
+    EXPECT_EQ(error, QStringLiteral("pages/form8.csv:5: U+0E2A \"ส\" is in none of the fonts the pages are drawn with "
+                                    "(Liberation Sans, Lohit Tamil, Lohit Devanagari)"));
 }
 
 }  // namespace
@@ -121,6 +294,7 @@ TEST(TablePainting, TheTwiceSizedRenderingIsTheSamePictureAtTwiceThePixels) {
 int main(int argc, char** argv) {
     // Fonts need a GUI application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const pictures::PrivateFontConfiguration fontConfiguration;
     QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -74,7 +74,10 @@ std::optional<PageTable> CsvPageTable(std::string_view text, std::string* error)
     // The first column (a row number, as a rule) keeps its width; the others
     // share the width left over.
     for (std::size_t c = 0; c < headings.size(); ++c) table.columns.push_back({headings[c], c > 0});
-    for (std::size_t r = 2; r < records.size(); ++r) table.rows.push_back({std::move(records[r].cells)});
+    table.titleLine = records[0].line;
+    table.headingsLine = records[1].line;
+    for (std::size_t r = 2; r < records.size(); ++r)
+        table.rows.push_back({std::move(records[r].cells), false, records[r].line});
     return table;
 }
 
@@ -86,6 +89,7 @@ std::optional<PageTable> ReadCsvPage(const std::string& path, std::string* error
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::optional<PageTable> table = CsvPageTable(text, error);
+    if (table) table->source = path;
     if (!table) *error = path + (error->front() >= '0' && error->front() <= '9' ? ":" : ": ") + *error;
     return table;
 }

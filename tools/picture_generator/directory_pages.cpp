@@ -103,6 +103,7 @@ std::vector<std::string> CellsOf(DirectoryList list, const SplitRow& row) {
 PageTable DirectoryPageTable(DirectoryList list, std::string_view title) {
     PageTable table;
     table.title = std::string(title);
+    table.source = "tandrel's directory, " + std::string(title);
     table.note = std::string(kDirectoryNote);
     table.columns = ColumnsOf(list);
     bool firstNotice = true;

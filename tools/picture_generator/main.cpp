@@ -8,11 +8,13 @@
 // Each is drawn once at twice the size, and halved for its size at 100 %.
 // The pages that are tables are drawn from the CSV files in FOLDER. An
 // --override puts the operator's own file in a picture's place, as it is,
-// once it is known to decode; "form11@2x.jpg=PATH" gives it a twice-sized
-// twin, and an overridden picture without one has none. With --only, just
+// once the whole file is known to decode; "form11@2x.jpg=PATH" gives it a
+// twice-sized twin, exactly twice its size, and an overridden picture
+// without one has none. With --only, just
 // the named pictures.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMap>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "operator_picture.h"
 #include "orvane/picture_table.h"
 #include "picture_fonts.h"
 #include "render.h"
@@ -28,7 +31,7 @@
 
 namespace {
 
-void Complain(const QString& text) { std::fprintf(stderr, "picture_generator: %s\n", qPrintable(text)); }
+void Complain(const QString& text) { std::fprintf(stderr, "picture_generator: %s\n", text.toUtf8().constData()); }
 
 struct Arguments {
     QString output;
@@ -69,14 +72,18 @@ QString TwinOf(const QString& file) {
     return file.left(dot) + Text(ui::kTwiceSizedMark) + file.mid(dot);
 }
 
-// Copies the operator's picture into place once it decodes.
-bool PlaceOverride(const QString& source, const QString& target, QString* error) {
-    QImageReader reader(source);
-    reader.setDecideFormatFromContent(true);
-    if (reader.read().isNull()) {
-        *error = QStringLiteral("%1: cannot be decoded: %2").arg(source, reader.errorString());
-        return false;
-    }
+// What the table's first two rows were taken as, so that a table that lacks
+// its title or its headings row shows in the build's output.
+void Announce(const pictures::PageTable& table) {
+    QStringList headings;
+    for (const pictures::PageColumn& column : table.columns)
+        headings << QLatin1Char('"') + QString::fromStdString(column.header) + QLatin1Char('"');
+    std::printf("%s: title \"%s\", headings %s\n", table.source.c_str(), table.title.c_str(),
+                headings.join(QStringLiteral(", ")).toUtf8().constData());
+}
+
+// Copies the operator's picture into place.
+bool Place(const QString& source, const QString& target, QString* error) {
     QFile::remove(target);
     if (!QFile::copy(source, target)) {
         *error = QStringLiteral("cannot copy %1 to %2").arg(source, target);
@@ -85,11 +92,49 @@ bool PlaceOverride(const QString& source, const QString& target, QString* error)
     return true;
 }
 
+QString SizeText(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
+
+// The operator's picture, and its twin if there is one, checked and put in
+// place. A picture of another size than the rendered one is shown from its
+// top-left corner and cut at its box, so the build says so.
+bool PlaceOperatorPictures(const orvane::PictureDefinition& picture, const Arguments& arguments, const QDir& output,
+                           QString* error) {
+    const QString file = Text(picture.file);
+    const QString twin = TwinOf(file);
+    const bool hasOwn = arguments.overrides.contains(file);
+    const bool hasTwin = arguments.overrides.contains(twin);
+    if (hasTwin && !hasOwn) {
+        *error = QStringLiteral("%1: a twice-sized picture needs its picture at 100 % beside it (%2, any format)")
+                     .arg(arguments.overrides[twin], QFileInfo(file).completeBaseName() + QStringLiteral(".*"));
+        return false;
+    }
+    const QString own = arguments.overrides[file];
+    const std::optional<QSize> size = pictures::CheckOperatorPicture(own, error);
+    if (!size) return false;
+    const QSize designed(picture.width, picture.height);
+    if (*size != designed) {
+        std::printf("%s: %s, where the page's picture is %s; it is shown from its top-left corner and cut at the box\n",
+                    own.toUtf8().constData(), qUtf8Printable(SizeText(*size)), qUtf8Printable(SizeText(designed)));
+    }
+    if (!Place(own, output.filePath(file), error)) return false;
+    if (!hasTwin) return true;
+    const QString ownTwin = arguments.overrides[twin];
+    const std::optional<QSize> twinSize = pictures::CheckOperatorPicture(ownTwin, error);
+    if (!twinSize) return false;
+    if (*twinSize != *size * 2) {
+        *error = QStringLiteral("%1: %2, where twice %3 is %4; a twice-sized picture is exactly twice its picture")
+                     .arg(ownTwin, SizeText(*twinSize), own, SizeText(*size * 2));
+        return false;
+    }
+    return Place(ownTwin, output.filePath(twin), error);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     // Fonts need a GUI application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const pictures::PrivateFontConfiguration fontConfiguration;
     const QGuiApplication application(argc, argv);
 
     const std::optional<Arguments> arguments = Parse(QGuiApplication::arguments());
@@ -129,19 +174,20 @@ int main(int argc, char* argv[]) {
         const QString file = Text(picture.file);
         if (!arguments->only.isEmpty() && !arguments->only.contains(file)) continue;
         const QString twin = TwinOf(file);
-        const bool overridden = arguments->overrides.contains(file);
+        const bool overridden = arguments->overrides.contains(file) || arguments->overrides.contains(twin);
         // Drawn once, at twice the size; the picture at 100 % is that halved.
         std::optional<QImage> twice;
         bool written = true;
         if (overridden) {
-            written = PlaceOverride(arguments->overrides[file], output.filePath(file), &error);
+            written = PlaceOperatorPictures(picture, *arguments, output, &error);
         } else {
-            twice = pictures::Render(picture, 2, arguments->tables, *fonts, &error);
+            std::optional<pictures::RenderedPicture> rendered =
+                pictures::Render(picture, 2, arguments->tables, *fonts, &error);
+            if (rendered && rendered->table && rendered->table->titleLine > 0) Announce(*rendered->table);
+            if (rendered) twice = std::move(rendered->image);
             written = twice && pictures::WritePicture(picture, pictures::Halved(*twice), output.filePath(file), &error);
         }
-        if (written && arguments->overrides.contains(twin)) {
-            written = PlaceOverride(arguments->overrides[twin], output.filePath(twin), &error);
-        } else if (written && twice) {
+        if (written && twice) {
             written = pictures::WritePicture(picture, *twice, output.filePath(twin), &error);
         }
         if (!written) {

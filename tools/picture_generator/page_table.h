@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,25 +19,20 @@ struct PageColumn {
 struct PageRow {
     std::vector<std::string> cells;  // one per column
     bool startsGroup = false;        // drawn with a heavier rule above it
+    std::size_t line = 0;            // where it starts in its CSV file; 0 for other sources
 };
 
 struct PageTable {
+    // Where the table comes from, for messages: "orvane/pages/form17.csv", or
+    // the name of a list.
+    std::string source;
     std::string title;
     std::string note;          // one line under the title
     bool warningNote = false;  // the note is drawn as a warning
     std::vector<PageColumn> columns;
     std::vector<PageRow> rows;
-};
-
-// How a table sits on its picture.
-struct TableLayout {
-    int shownWidth = 0;  // keep the table inside this many pixels; 0 for the picture's width
-    int topMargin = 0;   // extra blank rows above the title
-    // A fixed list is shown whole: its rows are squeezed as far as they stay
-    // legible, and a list that still does not fit is an error. Otherwise rows
-    // keep their height and what does not fit is cut off at the bottom, and
-    // columns too wide for the smallest type at the right.
-    bool wholeList = false;
+    std::size_t titleLine = 0;  // the lines of the title and of the column headings in its CSV file
+    std::size_t headingsLine = 0;
 };
 
 }  // namespace pictures

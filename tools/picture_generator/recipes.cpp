@@ -26,24 +26,13 @@ Recipe Drawn(Source source) {
     return recipe;
 }
 
-// A fixed list is shown whole.
-Recipe List(DirectoryList list, TableLayout layout = {}) {
-    layout.wholeList = true;
-    return {Source::DirectoryList, list, layout};
-}
+Recipe List(DirectoryList list) { return {Source::DirectoryList, list}; }
 
-// The 3M page's box is 617 px wide, so its table stays inside that. The
-// OTHERS page's small box repeats the picture's top-left 41 x 9 px at
-// (48, 32), which a blank band above the title keeps invisible.
 const std::array kRecipes = {
-    Entry{"picture1.gif", Drawn(Source::TitleBanner)},
-    Entry{"picture2.gif", Drawn(Source::NetworkBanner)},
-    Entry{"picture3.bmp", Drawn(Source::ShelfBanner)},
-    Entry{"form3.bmp", List(DirectoryList::PondyP2)},
-    Entry{"form4.bmp", List(DirectoryList::Mp)},
-    Entry{"form5.bmp", List(DirectoryList::ThreeM, {.shownWidth = 617})},
-    Entry{"form6.bmp", List(DirectoryList::Others, {.topMargin = 44})},
-    Entry{"form19.bmp", List(DirectoryList::OkpP2)},
+    Entry{"picture1.gif", Drawn(Source::TitleBanner)}, Entry{"picture2.gif", Drawn(Source::NetworkBanner)},
+    Entry{"picture3.bmp", Drawn(Source::ShelfBanner)}, Entry{"form3.bmp", List(DirectoryList::PondyP2)},
+    Entry{"form4.bmp", List(DirectoryList::Mp)},       Entry{"form5.bmp", List(DirectoryList::ThreeM)},
+    Entry{"form6.bmp", List(DirectoryList::Others)},   Entry{"form19.bmp", List(DirectoryList::OkpP2)},
 };
 
 bool Shows(const ui::WindowDefinition& page, std::string_view resource) {

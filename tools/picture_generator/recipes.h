@@ -19,7 +19,6 @@ enum class Source { TitleBanner, NetworkBanner, ShelfBanner, DirectoryList, CsvT
 struct Recipe {
     Source source = Source::CsvTable;
     tandrel::DirectoryList list = tandrel::DirectoryList::PondyP2;  // DirectoryList only
-    TableLayout layout;
 };
 
 Recipe RecipeOf(std::string_view file);

@@ -14,6 +14,7 @@
 #include "jpeg_writer.h"
 #include "picture_colours.h"
 #include "recipes.h"
+#include "shown_area.h"
 #include "table_painter.h"
 
 namespace pictures {
@@ -37,28 +38,32 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 
 }  // namespace
 
-std::optional<QImage> Render(const orvane::PictureDefinition& picture, int scale, const QString& tables,
-                             const PictureFonts& fonts, QString* error) {
+std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, int scale, const QString& tables,
+                                      const PictureFonts& fonts, QString* error) {
     const QSize size(picture.width, picture.height);
     const Recipe recipe = RecipeOf(picture.file);
+    std::optional<PageTable> table;
     switch (recipe.source) {
-    case Source::TitleBanner: return TitleBanner(size, scale, fonts);
-    case Source::NetworkBanner: return NetworkBanner(size, scale, fonts);
-    case Source::ShelfBanner: return ShelfBanner(size, scale, fonts);
-    case Source::DirectoryList: {
-        const PageTable table = DirectoryPageTable(recipe.list, TitleOf(picture.file));
-        return TablePainter(fonts).Paint(table, size, scale, recipe.layout, error);
+    case Source::TitleBanner: return RenderedPicture{TitleBanner(size, scale, fonts), std::nullopt, std::nullopt};
+    case Source::NetworkBanner: return RenderedPicture{NetworkBanner(size, scale, fonts), std::nullopt, std::nullopt};
+    case Source::ShelfBanner: return RenderedPicture{ShelfBanner(size, scale, fonts), std::nullopt, std::nullopt};
+    case Source::DirectoryList: table = DirectoryPageTable(recipe.list, TitleOf(picture.file)); break;
+    case Source::CsvTable: {
+        std::string readError;
+        const QString csv = QDir(tables).filePath(Text(CsvNameOf(picture.file)));
+        table = ReadCsvPage(csv.toStdString(), &readError);
+        if (!table) {
+            *error = QString::fromStdString(readError);
+            return std::nullopt;
+        }
+        break;
     }
-    case Source::CsvTable: break;
     }
-    std::string readError;
-    const QString csv = QDir(tables).filePath(Text(CsvNameOf(picture.file)));
-    const std::optional<PageTable> table = ReadCsvPage(csv.toStdString(), &readError);
-    if (!table) {
-        *error = QString::fromStdString(readError);
-        return std::nullopt;
-    }
-    return TablePainter(fonts).Paint(*table, size, scale, recipe.layout, error);
+    if (!fonts.DrawsEveryCharacterOf(*table, error)) return std::nullopt;
+    std::optional<TableGeometry> geometry = LayOut(*table, ShownAreaOf(picture.file), fonts, error);
+    if (!geometry) return std::nullopt;
+    QImage image = TablePainter(fonts).Paint(*table, *geometry, size, scale);
+    return RenderedPicture{std::move(image), std::move(table), std::move(geometry)};
 }
 
 QImage Halved(const QImage& twiceSized) {

@@ -8,14 +8,23 @@
 #include <optional>
 
 #include "orvane/picture_table.h"
+#include "page_table.h"
 #include "picture_fonts.h"
+#include "table_layout.h"
 
 namespace pictures {
 
+struct RenderedPicture {
+    QImage image;
+    // For a page that shows a table: the table and where it was drawn.
+    std::optional<PageTable> table;
+    std::optional<TableGeometry> geometry;
+};
+
 // The picture drawn from its source at scale times its size at 100 %, in
 // full colour. tables: the folder of the pages' CSV files.
-std::optional<QImage> Render(const orvane::PictureDefinition& picture, int scale, const QString& tables,
-                             const PictureFonts& fonts, QString* error);
+std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, int scale, const QString& tables,
+                                      const PictureFonts& fonts, QString* error);
 
 // The picture at 100 % from its twice-sized rendering: each pixel the mean of
 // a 2 x 2 block, so that the window shows the same picture at either scale.

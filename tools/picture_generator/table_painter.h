@@ -5,28 +5,24 @@
 
 #include <QImage>
 #include <QSize>
-#include <QString>
-#include <optional>
 
 #include "page_table.h"
 #include "picture_fonts.h"
+#include "table_layout.h"
 
-// Draws a reference table: title at the top left, the note under it, then a
-// header row and ruled rows, black on white in 12 to 13 px type.
+// Draws a reference table where its geometry puts it: title at the top left,
+// the note under it, then each block of rows under a header row, black on
+// white.
 namespace pictures {
 
 class TablePainter {
 public:
     explicit TablePainter(const PictureFonts& fonts) : fonts_(fonts) {}
 
-    // The table drawn on a picture of `size` at 100 %, at `scale` times its
-    // pixels; nullopt (and `error`) when a whole list does not fit in legible type.
-    std::optional<QImage> Paint(const PageTable& table, QSize size, int scale, const TableLayout& layout,
-                                QString* error) const;
+    // The table drawn on a picture of `size` at 100 %, at `scale` times its pixels.
+    QImage Paint(const PageTable& table, const TableGeometry& geometry, QSize size, int scale) const;
 
 private:
-    int HeaderTop(const PageTable& table, QSize size, const TableLayout& layout) const;
-
     const PictureFonts& fonts_;
 };
 
