@@ -43,12 +43,7 @@ QImage Decode(const QString& path) {
 
 QImage DecodePicture(std::string_view resourcePath) { return Decode(Path(resourcePath)); }
 
-QString TwiceSizedPath(std::string_view resourcePath) {
-    const QString path = Path(resourcePath);
-    const QString mark = Path(kTwiceSizedMark);
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? path + mark : path.left(dot) + mark + path.mid(dot);
-}
+QString TwiceSizedPath(std::string_view resourcePath) { return QString::fromStdString(TwiceSizedName(resourcePath)); }
 
 ScreenPicture LoadPicture(std::string_view resourcePath, qreal devicePixelRatio) {
     const QString path = Path(resourcePath);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // Windows as plain data. Positions and sizes are in twips (15 to a logical
@@ -34,6 +35,14 @@ enum class WindowState { Normal, Maximised };
 // A picture's twice-sized rendering, for screens of twice the pixel density,
 // has this before the extension: ":/orvane/form11@2x.jpg".
 inline constexpr std::string_view kTwiceSizedMark = "@2x";
+
+// The twice-sized rendering's name or path: "form11@2x.jpg" for "form11.jpg".
+inline std::string TwiceSizedName(std::string_view file) {
+    const std::size_t dot = file.rfind('.');
+    const std::size_t cut =
+        dot == std::string_view::npos || file.find('/', dot) != std::string_view::npos ? file.size() : dot;
+    return std::string(file.substr(0, cut)).append(kTwiceSizedMark).append(file.substr(cut));
+}
 
 // 15 twips to a logical pixel, rounded to the nearest pixel.
 constexpr int TwipsToPixels(int twips) { return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30); }

@@ -16,6 +16,7 @@
 #include "orvane/reference_pages.h"
 #include "tandrel/form1.h"
 #include "tests/support/caption_fit.h"
+#include "tests/support/own_pictures.h"
 #include "tests/support/qt_text.h"
 #include "ui/picture.h"
 #include "ui/twips.h"
@@ -227,21 +228,22 @@ private slots:
     // At 200 % it is drawn pixel for pixel from the box's corner.
     void PictureBoxesHoldTheTwiceSizedRendering() {
         const qreal ratio = RequestedScale();
-        std::vector<std::unique_ptr<ui::Window>> windows;
-        windows.push_back(std::make_unique<ui::Window>(orvane::Form1Definition(), QtText("orvane")));
-        for (const ui::WindowDefinition& page : orvane::ReferencePageDefinitions()) {
-            windows.push_back(std::make_unique<ui::Window>(page, QtText("orvane")));
-        }
+        std::vector<const ui::WindowDefinition*> definitions = {&orvane::Form1Definition()};
+        for (const ui::WindowDefinition& page : orvane::ReferencePageDefinitions()) definitions.push_back(&page);
         int boxes = 0;
-        for (const auto& window : windows) {
-            window->resize(1280, 960);
-            const QImage grab = GrabDevice(*window);
-            for (auto* box : window->findChildren<ui::PictureBox*>()) {
+        for (const ui::WindowDefinition* definition : definitions) {
+            ui::Window window(*definition, QtText("orvane"));
+            window.resize(1280, 960);
+            const QImage grab = GrabDevice(window);
+            for (const ui::ControlDefinition& control : definition->controls) {
+                auto* box = qobject_cast<ui::PictureBox*>(window.Control(control.name));
+                if (box == nullptr) continue;
                 ++boxes;
+                if (test_support::IsOperatorsPicture(control.picture)) continue;
                 const ui::ScreenPicture& picture = box->Picture();
                 QCOMPARE(picture.image.size(), picture.designSize * 2);
                 if (ratio == 2.0) {
-                    ExpectPictureAtCorner(grab, Device(UncoveredFromCorner(*window, *box), ratio), picture.image);
+                    ExpectPictureAtCorner(grab, Device(UncoveredFromCorner(window, *box), ratio), picture.image);
                 }
             }
         }
@@ -264,12 +266,13 @@ private slots:
             const ui::WindowDefinition& definition = name == QLatin1String("Form1")
                                                          ? orvane::Form1Definition()
                                                          : *orvane::FindReferencePage(name.toStdString());
-            if (!definition.backgroundPicture.empty()) {
+            if (!definition.backgroundPicture.empty() &&
+                !test_support::IsOperatorsPicture(definition.backgroundPicture)) {
                 ExpectLikeAtOneHundredPercent(name + QStringLiteral(" background"), grab,
                                               QRect(QPoint(0, 0), window->size()), definition.backgroundPicture);
             }
             for (const ui::ControlDefinition& control : definition.controls) {
-                if (control.picture.empty()) continue;
+                if (control.picture.empty() || test_support::IsOperatorsPicture(control.picture)) continue;
                 ExpectLikeAtOneHundredPercent(name + QLatin1Char(' ') + QtText(control.name), grab,
                                               UncoveredFromCorner(*window, *window->Control(control.name)),
                                               control.picture);

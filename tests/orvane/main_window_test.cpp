@@ -252,7 +252,9 @@ private slots:
             const QImage image(picture);
             QVERIFY2(!image.isNull(), picture);
             const QRect shown = QRect(QPoint(0, 0), widget->size()).intersected(image.rect());
-            QVERIFY2(orvane_test::ShowsPictureCorner(*widget, shown, image), box);
+            QVERIFY2(
+                test_support::IsOperatorsPicture(picture) || orvane_test::ShowsPictureCorner(*widget, shown, image),
+                box);
         }
     }
 

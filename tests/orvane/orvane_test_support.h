@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "tests/support/own_pictures.h"
 #include "tests/support/qt_text.h"
 
 // Small helpers shared by orvane's window tests.

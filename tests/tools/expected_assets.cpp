@@ -3,6 +3,8 @@
 
 #include "expected_assets.h"
 
+#include "ui/window_definition.h"
+
 namespace expected_assets {
 namespace {
 
@@ -28,9 +30,7 @@ std::string Size(int width, int height) { return std::to_string(width) + " x " +
 std::span<const ExpectedAsset> ExpectedAssets() { return kAssets; }
 
 TwiceSized TwiceSizedOf(const ExpectedAsset& asset) {
-    const std::string file = asset.file;
-    const std::size_t dot = file.rfind('.');
-    TwiceSized twice{file.substr(0, dot) + "@2x" + file.substr(dot), asset};
+    TwiceSized twice{ui::TwiceSizedName(asset.file), asset};
     twice.asset.file = nullptr;
     twice.asset.width *= 2;
     twice.asset.height *= 2;

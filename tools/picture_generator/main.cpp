@@ -66,11 +66,7 @@ std::optional<Arguments> Parse(const QStringList& arguments) {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// "form11@2x.jpg" for "form11.jpg".
-QString TwinOf(const QString& file) {
-    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    return file.left(dot) + Text(ui::kTwiceSizedMark) + file.mid(dot);
-}
+QString TwinOf(const QString& file) { return QString::fromStdString(ui::TwiceSizedName(file.toStdString())); }
 
 // What the table's first two rows were taken as, so that a table that lacks
 // its title or its headings row shows in the build's output.
