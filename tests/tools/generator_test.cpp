@@ -16,6 +16,7 @@
 
 #include "expected_assets.h"
 #include "image_headers.h"
+#include "tests/support/exif_orientation.h"
 
 namespace {
 
@@ -159,14 +160,7 @@ TEST_F(GeneratorRun, AnOperatorsPictureThatWouldShowWrongIsRefused) {
 TEST_F(GeneratorRun, AnOperatorsPhotoIsTakenTheWayUpItsCameraRecorded) {
     ASSERT_EQ(Run(root_ / "rendered", "--only form9.jpg"), 0);
     std::vector<unsigned char> photo = image_headers::ReadBytes(root_ / "rendered" / "form9.jpg");
-    // An EXIF block saying "turn a quarter clockwise" (orientation 6), right after the start marker.
-    const std::vector<unsigned char> exif = {
-        0xFF, 0xE1, 0x00, 0x22, 'E',  'x',  'i',  'f',  0x00, 0x00,              // APP1, 34 bytes
-        'M',  'M',  0x00, 0x2A, 0x00, 0x00, 0x00, 0x08,                          // big-endian TIFF, IFD at 8
-        0x00, 0x01,                                                              // one entry
-        0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x06, 0x00, 0x00,  // Orientation = 6
-        0x00, 0x00, 0x00, 0x00};                                                 // no next IFD
-    photo.insert(photo.begin() + 2, exif.begin(), exif.end());
+    photo = test_support::WithExifOrientation(std::move(photo), 6);  // a quarter clockwise
     const fs::path turned = root_ / "turned.jpg";
     Write(turned, photo);
     ASSERT_EQ(Run(root_ / "own", "--only form9.jpg --override form9.jpg='" + turned.string() + "'"), 0) << Log();

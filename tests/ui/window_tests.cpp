@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -23,6 +25,7 @@
 
 #include "core/faults.h"
 #include "tests/support/caption_fit.h"
+#include "tests/support/exif_orientation.h"
 #include "tests/support/notice_recorder.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
@@ -573,6 +576,32 @@ private slots:
         QVERIFY(screen.pixelColor(covered.width() - 2, covered.height() - 2) != QColor(Qt::white));
         QCOMPARE(screen.pixelColor(covered.width() + 1, covered.height() / 2), QColor(Qt::white));
         QCOMPARE(screen.pixelColor(covered.width() / 2, covered.height() + 1), QColor(Qt::white));
+    }
+
+    // A phone photo is shown the way up its camera recorded, and so is its
+    // twin: the design size is the turned one.
+    void APhotoIsShownTheWayUpItsCameraRecorded() {
+        QTemporaryDir dir;
+        const auto saveTurned = [&dir](const QImage& image, const QString& name) {
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(image.save(&buffer, "JPEG"));
+            const std::vector<unsigned char> turned =
+                test_support::WithExifOrientation({jpeg.begin(), jpeg.end()}, 6);  // a quarter clockwise
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(reinterpret_cast<const char*>(turned.data()), static_cast<qint64>(turned.size()));
+        };
+        saveTurned(PatternImage(40, 30), QStringLiteral("photo.jpg"));
+        saveTurned(PatternImage(80, 60), QStringLiteral("photo@2x.jpg"));
+        const std::string path = dir.filePath(QStringLiteral("photo.jpg")).toStdString();
+        QCOMPARE(ui::DecodePicture(path).size(), QSize(30, 40));
+        const ui::ScreenPicture atHundred = ui::LoadPicture(path, 1.0);
+        QCOMPARE(atHundred.designSize, QSize(30, 40));
+        const ui::ScreenPicture atTwoHundred = ui::LoadPicture(path, 2.0);
+        QCOMPARE(atTwoHundred.designSize, QSize(30, 40));
+        QCOMPARE(atTwoHundred.image.size(), QSize(60, 80));
     }
 
     void MaximisedWindowRestoresToItsDesignedSizeCentred() {
