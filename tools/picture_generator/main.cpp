@@ -68,6 +68,14 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 
 QString TwinOf(const QString& file) { return QString::fromStdString(ui::TwiceSizedName(file.toStdString())); }
 
+// Qt says "OpenType support missing" for each font of the pages' list that
+// lacks a script (Liberation Sans for Tamil), though the next font in the list
+// draws it; a character no font has stops the run on its own.
+void QuietAboutScriptsOfOtherFonts(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.trimmed().startsWith(QLatin1String("OpenType support missing for"))) return;
+    std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+}
+
 // What the table's first two rows were taken as, so that a table that lacks
 // its title or its headings row shows in the build's output.
 void Announce(const pictures::PageTable& table) {
@@ -76,6 +84,7 @@ void Announce(const pictures::PageTable& table) {
         headings << QLatin1Char('"') + QString::fromStdString(column.header) + QLatin1Char('"');
     std::printf("%s: title \"%s\", headings %s\n", table.source.c_str(), table.title.c_str(),
                 headings.join(QStringLiteral(", ")).toUtf8().constData());
+    std::fflush(stdout);  // in order with what goes to the error stream
 }
 
 // Copies the operator's picture into place.
@@ -111,6 +120,7 @@ bool PlaceOperatorPictures(const orvane::PictureDefinition& picture, const Argum
     if (*size != designed) {
         std::printf("%s: %s, where the page's picture is %s; it is shown from its top-left corner and cut at the box\n",
                     own.toUtf8().constData(), qUtf8Printable(SizeText(*size)), qUtf8Printable(SizeText(designed)));
+        std::fflush(stdout);
     }
     if (!Place(own, output.filePath(file), error)) return false;
     if (!hasTwin) return true;
@@ -131,6 +141,7 @@ int main(int argc, char* argv[]) {
     // Fonts need a GUI application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const pictures::PrivateFontConfiguration fontConfiguration;
+    qInstallMessageHandler(&QuietAboutScriptsOfOtherFonts);
     const QGuiApplication application(argc, argv);
 
     const std::optional<Arguments> arguments = Parse(QGuiApplication::arguments());
