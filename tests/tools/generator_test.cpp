@@ -204,6 +204,22 @@ TEST_F(GeneratorRun, ThePicturesDoNotDependOnTheMachinesFontSettings) {
     }
 }
 
+// PICTURE_FONT_DIR is where the font files come from, even where the same
+// family is installed on the machine: there the bold face stands in for the
+// regular one too, and every text comes out bold.
+TEST_F(GeneratorRun, TheFontFolderGivenIsTheOneUsed) {
+    const fs::path installed = "/usr/share/fonts/truetype/liberation2";
+    if (!fs::exists(installed / "LiberationSans-Bold.ttf")) GTEST_SKIP() << "Liberation Sans is not installed";
+    const fs::path fonts = root_ / "fonts";
+    fs::create_directories(fonts);
+    fs::copy_file(installed / "LiberationSans-Bold.ttf", fonts / "LiberationSans-Regular.ttf");
+    fs::copy_file(installed / "LiberationSans-Bold.ttf", fonts / "LiberationSans-Bold.ttf");
+    ASSERT_EQ(Run(root_ / "plain", "--only form17.bmp"), 0);
+    ASSERT_EQ(Run(root_ / "bold", "--only form17.bmp", "PICTURE_FONT_DIR='" + fonts.string() + "' "), 0) << Log();
+    EXPECT_FALSE(image_headers::ReadBytes(root_ / "plain" / "form17.bmp") ==
+                 image_headers::ReadBytes(root_ / "bold" / "form17.bmp"));
+}
+
 TEST_F(GeneratorRun, AMissingTableStopsTheRunNamingIt) {
     const fs::path tables = root_ / "tables";
     fs::create_directories(tables);
