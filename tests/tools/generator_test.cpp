@@ -220,6 +220,19 @@ TEST_F(GeneratorRun, TheFontFolderGivenIsTheOneUsed) {
                  image_headers::ReadBytes(root_ / "bold" / "form17.bmp"));
 }
 
+// An operator's table is read where it is, and named so in what the run says.
+TEST_F(GeneratorRun, AnOperatorsTableIsReadWhereItIsAndNamedSo) {
+    const fs::path own = root_ / "form8.csv";
+    std::ofstream(own, std::ios::binary) << "OWN J-M\r\nNo.,NAME\r\n1,Ravi\r\n";
+    ASSERT_EQ(Run(root_ / "out", "--only form8.bmp --table form8.csv='" + own.string() + "'"), 0) << Log();
+    EXPECT_NE(Log().find(own.string() + ": title \"OWN J-M\", headings \"No.\", \"NAME\"\n"), std::string::npos)
+        << Log();
+
+    std::ofstream(own, std::ios::binary) << "OWN J-M\r\nNo.,NAME\r\n1,Ravi\r\n2,\"Rao, S.\r\n3,Mani\r\n";
+    EXPECT_EQ(Run(root_ / "out", "--only form8.bmp --table form8.csv='" + own.string() + "'"), 1);
+    EXPECT_NE(Log().find("picture_generator: " + own.string() + ":4: "), std::string::npos) << Log();
+}
+
 TEST_F(GeneratorRun, AMissingTableStopsTheRunNamingIt) {
     const fs::path tables = root_ / "tables";
     fs::create_directories(tables);

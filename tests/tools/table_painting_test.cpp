@@ -94,7 +94,7 @@ TEST(ShippedPages, EveryRowAndColumnLieInsideThePartThePageShows) {
         ++tables;
         SCOPED_TRACE(std::string(picture.file));
         QString error;
-        const auto rendered = pictures::Render(picture, 2, QStringLiteral(ORVANE_TABLES_DIR), Fonts(), &error);
+        const auto rendered = pictures::Render(picture, 2, {QStringLiteral(ORVANE_TABLES_DIR), {}}, Fonts(), &error);
         ASSERT_TRUE(rendered) << error.toStdString();
         const PageTable& table = *rendered->table;
         const TableGeometry& geometry = *rendered->geometry;

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-// picture_generator OUTPUT --tables FOLDER [--override FILE=PATH]... [--only FILE,...]
+// picture_generator OUTPUT --tables FOLDER [--table NAME=PATH]... [--override FILE=PATH]... [--only FILE,...]
 //
 // Writes every picture of orvane's picture table into OUTPUT, at its size
 // and again at twice its size ("form11@2x.jpg"), the same bytes on every run.
 // Each is drawn once at twice the size, and halved for its size at 100 %.
-// The pages that are tables are drawn from the CSV files in FOLDER. An
+// The pages that are tables are drawn from the CSV files in FOLDER, or where
+// "--table form17.csv=PATH" names the operator's own, from that. An
 // --override puts the operator's own file in a picture's place, as it is,
 // once the whole file is known to decode; "form11@2x.jpg=PATH" gives it a
 // twice-sized twin, exactly twice its size, and an overridden picture
@@ -35,7 +36,7 @@ void Complain(const QString& text) { std::fprintf(stderr, "picture_generator: %s
 
 struct Arguments {
     QString output;
-    QString tables;
+    pictures::TableFiles tables;
     QMap<QString, QString> overrides;  // picture file (or its twin) -> the operator's file
     QSet<QString> only;                // empty for every picture
 };
@@ -46,7 +47,11 @@ std::optional<Arguments> Parse(const QStringList& arguments) {
         const QString& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
         if (argument == QLatin1String("--tables") && hasValue) {
-            parsed.tables = arguments[++i];
+            parsed.tables.folder = arguments[++i];
+        } else if (argument == QLatin1String("--table") && hasValue && arguments[i + 1].contains(QLatin1Char('='))) {
+            const QString pair = arguments[++i];
+            const qsizetype equals = pair.indexOf(QLatin1Char('='));
+            parsed.tables.own.insert(pair.left(equals), pair.mid(equals + 1));
         } else if (argument == QLatin1String("--override") && hasValue && arguments[i + 1].contains(QLatin1Char('='))) {
             const QString pair = arguments[++i];
             const qsizetype equals = pair.indexOf(QLatin1Char('='));
@@ -60,7 +65,7 @@ std::optional<Arguments> Parse(const QStringList& arguments) {
             return std::nullopt;
         }
     }
-    if (parsed.output.isEmpty() || parsed.tables.isEmpty()) return std::nullopt;
+    if (parsed.output.isEmpty() || parsed.tables.folder.isEmpty()) return std::nullopt;
     return parsed;
 }
 
@@ -147,7 +152,8 @@ int main(int argc, char* argv[]) {
     const std::optional<Arguments> arguments = Parse(QGuiApplication::arguments());
     if (!arguments) {
         Complain(QStringLiteral(
-            "usage: picture_generator OUTPUT --tables FOLDER [--override FILE=PATH]... [--only FILE,...]"));
+            "usage: picture_generator OUTPUT --tables FOLDER [--table NAME=PATH]... [--override FILE=PATH]... "
+            "[--only FILE,...]"));
         return 2;
     }
     QSet<QString> known;

@@ -38,7 +38,7 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 
 }  // namespace
 
-std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, int scale, const QString& tables,
+std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, int scale, const TableFiles& tables,
                                       const PictureFonts& fonts, QString* error) {
     const QSize size(picture.width, picture.height);
     const Recipe recipe = RecipeOf(picture.file);
@@ -50,7 +50,7 @@ std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, 
     case Source::DirectoryList: table = DirectoryPageTable(recipe.list, TitleOf(picture.file)); break;
     case Source::CsvTable: {
         std::string readError;
-        const QString csv = QDir(tables).filePath(Text(CsvNameOf(picture.file)));
+        const QString csv = tables.PathOf(Text(CsvNameOf(picture.file)));
         table = ReadCsvPage(csv.toStdString(), &readError);
         if (!table) {
             *error = QString::fromStdString(readError);

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QDir>
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -14,6 +16,15 @@
 
 namespace pictures {
 
+// Where each page's CSV file is: the operator's own where one is given, else
+// the one of its name in the folder.
+struct TableFiles {
+    QString folder;
+    QMap<QString, QString> own;  // "form17.csv" -> its path
+
+    QString PathOf(const QString& name) const { return own.value(name, QDir(folder).filePath(name)); }
+};
+
 struct RenderedPicture {
     QImage image;
     // For a page that shows a table: the table and where it was drawn.
@@ -22,8 +33,8 @@ struct RenderedPicture {
 };
 
 // The picture drawn from its source at scale times its size at 100 %, in
-// full colour. tables: the folder of the pages' CSV files.
-std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, int scale, const QString& tables,
+// full colour, the tables from their files.
+std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, int scale, const TableFiles& tables,
                                       const PictureFonts& fonts, QString* error);
 
 // The picture at 100 % from its twice-sized rendering: each pixel the mean of
