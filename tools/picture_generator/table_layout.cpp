@@ -155,6 +155,8 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
     TableGeometry geometry;
     geometry.left = kMargin;
     geometry.textWidth = area.width - 2 * kMargin;
+    geometry.titlePixels = kTitlePixels;
+    geometry.notePixels = kNotePixels;
     geometry.titleTop = area.blankTop + kMargin;
     const QFontMetrics title(fonts.Bold(kTitlePixels));
     const QFontMetrics note(fonts.Bold(kNotePixels));

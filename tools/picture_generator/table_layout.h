@@ -33,6 +33,8 @@ struct TableBlock {
 struct TableGeometry {
     int left = 0;  // the title's, the note's and the first block's left edge
     int textWidth = 0;
+    int titlePixels = 0;  // the title's type; the note's below
+    int notePixels = 0;
     int titleTop = 0;
     int titleHeight = 0;
     int noteTop = 0;

@@ -11,9 +11,6 @@
 namespace pictures {
 namespace {
 
-constexpr int kTitlePixels = 21;
-constexpr int kNotePixels = 12;
-
 // Rules are one pixel wide rectangles rather than lines: they cover the same
 // pixels at either scale, where a line's pen would straddle them at twice the size.
 void Rule(QPainter& painter, const QRect& rect, QRgb colour) { painter.fillRect(rect, QColor::fromRgb(colour)); }
@@ -28,11 +25,11 @@ QImage TablePainter::Paint(const PageTable& table, const TableGeometry& geometry
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 
     // Title and note.
-    painter.setFont(fonts_.Bold(kTitlePixels));
+    painter.setFont(fonts_.Bold(geometry.titlePixels));
     painter.setPen(colours::kTitle);
     painter.drawText(QRect(geometry.left, geometry.titleTop, geometry.textWidth, geometry.titleHeight),
                      Qt::AlignLeft | Qt::AlignTop, geometry.title);
-    painter.setFont(fonts_.Bold(kNotePixels));
+    painter.setFont(fonts_.Bold(geometry.notePixels));
     painter.setPen(table.warningNote ? colours::kWarning : colours::kNote);
     painter.drawText(QRect(geometry.left, geometry.noteTop, geometry.textWidth, geometry.headerTop - geometry.noteTop),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(table.note));
