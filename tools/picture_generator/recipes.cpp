@@ -28,12 +28,18 @@ Recipe Drawn(Source source) {
 
 Recipe List(DirectoryList list) { return {Source::DirectoryList, list}; }
 
+// clang-format off
 const std::array kRecipes = {
-    Entry{"picture1.gif", Drawn(Source::TitleBanner)}, Entry{"picture2.gif", Drawn(Source::NetworkBanner)},
-    Entry{"picture3.bmp", Drawn(Source::ShelfBanner)}, Entry{"form3.bmp", List(DirectoryList::PondyP2)},
-    Entry{"form4.bmp", List(DirectoryList::Mp)},       Entry{"form5.bmp", List(DirectoryList::ThreeM)},
-    Entry{"form6.bmp", List(DirectoryList::Others)},   Entry{"form19.bmp", List(DirectoryList::OkpP2)},
+    Entry{"picture1.gif", Drawn(Source::TitleBanner)},
+    Entry{"picture2.gif", Drawn(Source::NetworkBanner)},
+    Entry{"picture3.bmp", Drawn(Source::ShelfBanner)},
+    Entry{"form3.bmp", List(DirectoryList::PondyP2)},
+    Entry{"form4.bmp", List(DirectoryList::Mp)},
+    Entry{"form5.bmp", List(DirectoryList::ThreeM)},
+    Entry{"form6.bmp", List(DirectoryList::Others)},
+    Entry{"form19.bmp", List(DirectoryList::OkpP2)},
 };
+// clang-format on
 
 bool Shows(const ui::WindowDefinition& page, std::string_view resource) {
     return page.backgroundPicture == resource ||
