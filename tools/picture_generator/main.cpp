@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -41,6 +40,12 @@ struct Arguments {
     QSet<QString> only;                // empty for every picture
 };
 
+// "form17.csv=PATH" into the map, the name before the first '='.
+void InsertPair(const QString& pair, QMap<QString, QString>& map) {
+    const qsizetype equals = pair.indexOf(QLatin1Char('='));
+    map.insert(pair.left(equals), pair.mid(equals + 1));
+}
+
 std::optional<Arguments> Parse(const QStringList& arguments) {
     Arguments parsed;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -49,13 +54,9 @@ std::optional<Arguments> Parse(const QStringList& arguments) {
         if (argument == QLatin1String("--tables") && hasValue) {
             parsed.tables.folder = arguments[++i];
         } else if (argument == QLatin1String("--table") && hasValue && arguments[i + 1].contains(QLatin1Char('='))) {
-            const QString pair = arguments[++i];
-            const qsizetype equals = pair.indexOf(QLatin1Char('='));
-            parsed.tables.own.insert(pair.left(equals), pair.mid(equals + 1));
+            InsertPair(arguments[++i], parsed.tables.own);
         } else if (argument == QLatin1String("--override") && hasValue && arguments[i + 1].contains(QLatin1Char('='))) {
-            const QString pair = arguments[++i];
-            const qsizetype equals = pair.indexOf(QLatin1Char('='));
-            parsed.overrides.insert(pair.left(equals), pair.mid(equals + 1));
+            InsertPair(arguments[++i], parsed.overrides);
         } else if (argument == QLatin1String("--only") && hasValue) {
             for (const QString& name : arguments[++i].split(QLatin1Char(','), Qt::SkipEmptyParts))
                 parsed.only.insert(name);

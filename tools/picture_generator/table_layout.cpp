@@ -99,18 +99,17 @@ std::optional<std::vector<int>> Widths(const PageTable& table, const ColumnNeeds
     return widths;
 }
 
-// The rows cut into blocks of at most `lines` lines each; the rows past the
-// last of `blockCount` blocks are left out.
-std::vector<TableBlock> Blocks(const PageTable& table, int lines, std::size_t blockCount) {
+// The rows, of rowLines lines each, cut into blocks of at most `lines` lines
+// each; the rows past the last of `blockCount` blocks are left out.
+std::vector<TableBlock> Blocks(const std::vector<int>& rowLines, int lines, std::size_t blockCount) {
     std::vector<TableBlock> blocks;
     std::size_t row = 0;
-    while (blocks.size() < blockCount && (row < table.rows.size() || blocks.empty())) {
+    while (blocks.size() < blockCount && (row < rowLines.size() || blocks.empty())) {
         TableBlock block{0, row, row, 0};
         int used = 0;
-        while (row < table.rows.size() && used + LineCount(table.rows[row]) <= lines)
-            used += LineCount(table.rows[row++]);
+        while (row < rowLines.size() && used + rowLines[row] <= lines) used += rowLines[row++];
         block.endRow = row;
-        if (block.endRow == block.firstRow && row < table.rows.size()) break;  // not even one row fits
+        if (block.endRow == block.firstRow && row < rowLines.size()) break;  // not even one row fits
         blocks.push_back(block);
     }
     return blocks;
@@ -167,6 +166,8 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
     geometry.headerTop = geometry.noteTop + noteBox.height() + 8;
     const int bottomLimit = area.height - kMargin / 2;  // the frame's last pixel row lies above it
 
+    std::vector<int> rowLines;  // each row's lines, the most of any of its cells
+    for (const PageRow& row : table.rows) rowLines.push_back(LineCount(row));
     const auto lineCapacity = [&](int bodyPixels) {
         const int rowHeight = LineHeight(bodyPixels);
         return (bottomLimit - (geometry.headerTop + rowHeight + 2)) / rowHeight;
@@ -185,7 +186,7 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
             const std::optional<std::vector<int>> widths = Widths(table, needs, room);
             if (!widths) continue;
             anyWidthFits = true;
-            std::vector<TableBlock> blocks = Blocks(table, lineCapacity(bodyPixels), blockCount);
+            std::vector<TableBlock> blocks = Blocks(rowLines, lineCapacity(bodyPixels), blockCount);
             if (RowsIn(blocks) < table.rows.size() || blocks.empty()) continue;
             geometry.bodyPixels = bodyPixels;
             geometry.headerPixels = headerPixels;
@@ -216,7 +217,7 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
                          .arg(geometry.textWidth);
             return std::nullopt;
         }
-        const std::size_t shown = RowsIn(Blocks(table, lineCapacity(kSmallestLegiblePixels), widestFit));
+        const std::size_t shown = RowsIn(Blocks(rowLines, lineCapacity(kSmallestLegiblePixels), widestFit));
         const PageRow& first = table.rows[shown];
         const PageRow& last = table.rows.back();
         const std::size_t from = first.line != 0 ? first.line : shown + 1;
@@ -236,15 +237,16 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
         TableBlock& block = geometry.blocks[b];
         block.left = kMargin + static_cast<int>(b) * (blockWidth + kBlockGap);
         int lines = 0;
-        for (std::size_t r = block.firstRow; r < block.endRow; ++r) lines += LineCount(table.rows[r]);
+        for (std::size_t r = block.firstRow; r < block.endRow; ++r) lines += rowLines[r];
         block.bottom = geometry.headerTop + geometry.headerHeight + lines * geometry.rowHeight;
     }
     for (std::size_t c = 0; c < table.columns.size(); ++c)
         geometry.headings << Shortened(Text(table.columns[c].header), header,
                                        geometry.columnWidths[c] - 2 * geometry.cellPadding);
-    for (const PageRow& row : table.rows) {
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const PageRow& row = table.rows[r];
         std::vector<QStringList> cells;
-        const int lines = LineCount(row);
+        const int lines = rowLines[r];
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             QStringList cell;
             const QStringList given = c < row.cells.size() ? LinesOf(row.cells[c]) : QStringList();
