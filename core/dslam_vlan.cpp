@@ -3,9 +3,9 @@
 
 #include "dslam_vlan.h"
 
+#include "built_in_network.h"
 #include "checked_arithmetic.h"
 #include "conversions.h"
-#include "dslam_tables.h"
 #include "notices.h"
 
 namespace core {
@@ -42,17 +42,19 @@ void Ports24(FormFields& fields, ShowNotice& notice, std::int16_t& innerOffset) 
 
 std::int16_t PortOf(const Band& band, std::int16_t innerOffset) {
     switch (band.rule) {
-    case PortRule::Rem48Less1: return CheckedSub16(NarrowToInt16(TruncatedRemainder(innerOffset, 48)), 1);
-    case PortRule::Rem48: return NarrowToInt16(TruncatedRemainder(innerOffset, 48));
-    case PortRule::Rem24Less1: return CheckedSub16(NarrowToInt16(TruncatedRemainder(innerOffset, 24)), 1);
+    case PortRule::Mod48Less1: return CheckedSub16(NarrowToInt16(TruncatedRemainder(innerOffset, 48)), 1);
+    case PortRule::Mod48: return NarrowToInt16(TruncatedRemainder(innerOffset, 48));
+    case PortRule::Mod24Less1: return CheckedSub16(NarrowToInt16(TruncatedRemainder(innerOffset, 24)), 1);
+    case PortRule::Mod24: return NarrowToInt16(TruncatedRemainder(innerOffset, 24));
     }
     return 0;
 }
 
-// Each DSLAM has its own bands of offsets; offsets outside them are refused.
-void SlotTable(FormFields& fields, ShowNotice& notice, std::span<const Band> bands, std::int16_t& innerOffset) {
+// Each DSLAM has its own bands of inner VLANs; those outside them are refused.
+void Bands(const Network& network, const Dslam& dslam, FormFields& fields, ShowNotice& notice,
+           std::int16_t& innerOffset) {
     innerOffset = InnerOffsetFromText6(fields);
-    const Band* const band = FindBand(bands, innerOffset);
+    const Band* const band = network.FindBand(dslam, innerOffset);
     if (band == nullptr) {
         notice(kInvalidInnerVlanNotice);
         return;
@@ -63,19 +65,28 @@ void SlotTable(FormFields& fields, ShowNotice& notice, std::span<const Band> ban
 
 }  // namespace
 
-void CalculateFromDslamVlan(FormFields& fields, ShowNotice& notice, std::int16_t& dslamVlan,
+void CalculateFromDslamVlan(const Network& network, FormFields& fields, ShowNotice& notice, std::int16_t& dslamVlan,
                             std::int16_t& innerOffset) {
+    if (!network.Usable()) {
+        notice(network.Refusal());
+        return;
+    }
     dslamVlan = RoundToInt16(LeadingNumber(fields.Read("Text1")));
-    const std::optional<DslamEntry> entry = FindDslam(dslamVlan);
-    if (!entry) {
+    const Dslam* const dslam = network.Find(dslamVlan);
+    if (dslam == nullptr) {
         notice(kInvalidDslamVlanNotice);
         return;
     }
-    switch (entry->family) {
-    case DslamFamily::Ports48: Ports48(fields, innerOffset); break;
-    case DslamFamily::Ports24: Ports24(fields, notice, innerOffset); break;
-    case DslamFamily::SlotTable: SlotTable(fields, notice, entry->bands, innerOffset); break;
+    switch (dslam->layout) {
+    case Layout::Ports48: Ports48(fields, innerOffset); break;
+    case Layout::Ports24: Ports24(fields, notice, innerOffset); break;
+    case Layout::Bands: Bands(network, *dslam, fields, notice, innerOffset); break;
     }
+}
+
+void CalculateFromDslamVlan(FormFields& fields, ShowNotice& notice, std::int16_t& dslamVlan,
+                            std::int16_t& innerOffset) {
+    CalculateFromDslamVlan(BuiltInNetwork(), fields, notice, dslamVlan, innerOffset);
 }
 
 }  // namespace core

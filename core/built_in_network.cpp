@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#include "core/built_in_network.h"
+
+#include "core/network_file.h"
+
+namespace core {
+
+const Network& BuiltInNetwork() {
+    // A constant, read from constant bytes the first time it is asked for.
+    static const Network network = ReadNetwork(BuiltInNetworkText(), kBuiltInNetworkName);
+    return network;
+}
+
+}  // namespace core

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#include "core/network_in_use.h"
+
+#include "core/built_in_network.h"
+#include "core/network_file.h"
+
+namespace core {
+
+std::shared_ptr<const Network> NetworkInUse(const std::optional<std::filesystem::path>& given,
+                                            const XdgEnvironment& environment) {
+    std::optional<std::filesystem::path> file = given;
+    if (!file) file = FindConfigFile(kNetworkFile, environment);
+    if (!file) return {std::shared_ptr<const Network>(), &BuiltInNetwork()};  // a constant, owned by no one
+    return std::make_shared<const Network>(ReadNetworkFile(*file));
+}
+
+}  // namespace core

@@ -1,0 +1,237 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#include "core/network_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/built_in_network.h"
+#include "core/dslam_vlan.h"
+#include "core/network_in_use.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+constexpr std::string_view kHeader = "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port\n";
+
+// A file that cannot be used, and the one line that must say why.
+struct RefusedFile {
+    const char* mistake;
+    std::string text;
+    std::string refusal;
+};
+
+std::string File(std::string_view lines) { return std::string(kHeader) + std::string(lines); }
+
+// Written out in full as the oracle, the file named "net.csv".
+const std::vector<RefusedFile>& RefusedFiles() {
+    static const std::vector<RefusedFile> files = {
+        {"a header that is not the one", "dslam_vlan,name,layout\n3900,OKP-480,48-port,,,,\n",
+         "net.csv:1: the first line is not the header "
+         "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port"},
+        {"an empty file", "",
+         "net.csv:1: the first line is not the header "
+         "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port"},
+        {"fewer than seven fields", File("3900,OKP-480,48-port,,,\n"),
+         "net.csv:2: 6 fields where a line has 7: dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port"},
+        {"more than seven fields", File("3900,OKP-480,48-port,,,,\n3901,\"a,b\",bands,127,174,0,mod48,x\n"),
+         "net.csv:3: 8 fields where a line has 7: dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port"},
+        {"a quote never closed",
+         File("3900,OKP-480,48-port,,,,\n3901,\"Ariyankuppam,24-port,,,,\n3902,x,48-port,,,,\n"),
+         "net.csv:3: a quoted field opens on this line and is never closed"},
+        {"bytes that are not UTF-8", File("3900,OKP-480,48-port,,,,\n3901,Pondich\xe9ry,24-port,,,,\n"),
+         "net.csv:3: bytes that are not UTF-8: save the file as CSV UTF-8"},
+        {"bytes that are not UTF-8 in a comment", File("# Pondich\xe9ry\n3900,OKP-480,48-port,,,,\n"),
+         "net.csv:2: bytes that are not UTF-8: save the file as CSV UTF-8"},
+        {"a DSLAM VLAN that is not digits", File("39O0,OKP-480,48-port,,,,\n"),
+         "net.csv:2: dslam_vlan \"39O0\" is not a DSLAM VLAN from 1 to 4094 (3900) or a range of them (2002-2023)"},
+        {"a DSLAM VLAN beyond 4094", File("2002-4095,MP,48-port,,,,\n"),
+         "net.csv:2: dslam_vlan \"2002-4095\" is not a DSLAM VLAN from 1 to 4094 (3900) or a range of them "
+         "(2002-2023)"},
+        {"a DSLAM VLAN of 0", File("0,MP,48-port,,,,\n"),
+         "net.csv:2: dslam_vlan \"0\" is not a DSLAM VLAN from 1 to 4094 (3900) or a range of them (2002-2023)"},
+        {"a range whose first is above its last", File("2023-2002,MP,48-port,,,,\n"),
+         "net.csv:2: dslam_vlan 2023-2002 runs backwards: its first DSLAM VLAN is above its last"},
+        {"an inner VLAN that is not whole", File("3900,OKP-480,bands,12.5,174,0,mod48-1\n"),
+         "net.csv:2: first_inner_vlan \"12.5\" is not a whole number from 1 to 4094"},
+        {"an inner VLAN beyond 4094", File("3900,OKP-480,bands,127,4095,0,mod48-1\n"),
+         "net.csv:2: last_inner_vlan \"4095\" is not a whole number from 1 to 4094"},
+        {"a band whose first inner VLAN is above its last", File("3900,OKP-480,bands,300,200,0,mod48-1\n"),
+         "net.csv:2: first_inner_vlan 300 is above last_inner_vlan 200"},
+        {"a slot beyond 99", File("3900,OKP-480,bands,127,174,100,mod48-1\n"),
+         "net.csv:2: slot \"100\" is not a whole number from 0 to 99"},
+        {"a negative slot", File("3900,OKP-480,bands,127,174,-1,mod48-1\n"),
+         "net.csv:2: slot \"-1\" is not a whole number from 0 to 99"},
+        {"an unknown layout", File("3900,OKP-480,48 port,,,,\n"),
+         "net.csv:2: layout \"48 port\" is not 48-port, 24-port or bands"},
+        {"an unknown port rule", File("3900,OKP-480,bands,127,174,0,mod96\n"),
+         "net.csv:2: port \"mod96\" is not mod48-1, mod48, mod24-1 or mod24"},
+        {"band fields on a 48-port line", File("3900,OKP-480,48-port,127,174,0,mod48-1\n"),
+         "net.csv:2: a 48-port line leaves first_inner_vlan, last_inner_vlan, slot and port empty"},
+        {"a slot on a 24-port line", File("3500,Py-Main-240,24-port,,,1,\n"),
+         "net.csv:2: a 24-port line leaves first_inner_vlan, last_inner_vlan, slot and port empty"},
+        {"band fields missing on a bands line", File("3900,OKP-480,bands,127,174,,mod48-1\n"),
+         "net.csv:2: a bands line needs first_inner_vlan, last_inner_vlan, slot and port"},
+        {"a DSLAM VLAN that two entries claim",
+         File("3900,OKP-480,48-port,,,,\n# the OKP-P2 DSLAMs\n\n3901,A,24-port,,,,\n3902,M,24-port,,,,\n"
+              "3903,Kirumampakkam-120,bands,127,174,0,mod48-1\n3903,Kirumampakkam-120,bands,175,198,2,mod24-1\n"
+              "3904,T,24-port,,,,\n\n# again, by mistake\n3903,Kirumampakkam-120,24-port,,,,\n"),
+         "net.csv:12: DSLAM VLAN 3903 is already on line 7"},
+        {"a range over an entry of its own",
+         File("2002-2023,MP,48-port,,,,\n2025,MP,48-port,,,,\n2024-2026,MP,48-port,,,,\n"),
+         "net.csv:4: DSLAM VLAN 2025 is already on line 3"},
+        {"bands over a 48-port entry", File("3900,OKP-480,48-port,,,,\n3900,OKP-480,bands,127,174,0,mod48-1\n"),
+         "net.csv:3: DSLAM VLAN 3900 is already on line 2"},
+        {"bands of another range", File("3900-3902,OKP,bands,127,174,0,mod48-1\n3902,OKP,bands,175,222,1,mod48-1\n"),
+         "net.csv:3: DSLAM VLAN 3902 is already on line 2"},
+        {"two bands that share an inner VLAN",
+         File("3900,OKP-480,bands,175,222,1,mod48-1\n3900,OKP-480,bands,127,174,0,mod48-1\n"
+              "3900,OKP-480,bands,150,180,2,mod24\n"),
+         "net.csv:4: inner VLAN 150 is already in the band on line 3"},
+        {"a band that covers another",
+         File("3900,OKP-480,bands,200,210,1,mod48-1\n3900,OKP-480,bands,127,174,0,mod48-1\n"
+              "3900,OKP-480,bands,180,300,2,mod24\n"),
+         "net.csv:4: inner VLAN 200 is already in the band on line 2"},
+        {"bands that disagree on the name",
+         File("3903,Kirumampakkam-120,bands,127,174,0,mod48-1\n3903,Kirumampakam-120,bands,175,198,2,mod24-1\n"),
+         "net.csv:3: DSLAM VLAN 3903 is named \"Kirumampakkam-120\" on line 2"},
+        {"no entry at all", File("# nothing yet\n\n"),
+         "net.csv:1: no DSLAM under the header: give one a line, such as 3900,OKP-480,48-port,,,,"},
+        // Lines are counted as an editor numbers them: a quoted line break
+        // starts a line, CR LF ends one, and a message stays on one line.
+        {"a mistake after a name of two lines",
+         File("3900,\"OKP\r\n480\",48-port,,,,\r\n3901,A,bands,127,174,0,mod48-1\r\n3902,\"x\ny\",bands,1,2,3,"
+              "\"mod\n48\"\r\n"),
+         "net.csv:5: port \"mod\\n48\" is not mod48-1, mod48, mod24-1 or mod24"},
+        {"a long text shown shortened", File("3900,OKP-480," + std::string(100, 'x') + ",,,,\n"),
+         "net.csv:2: layout \"" + std::string(40, 'x') + "...\" is not 48-port, 24-port or bands"},
+    };
+    return files;
+}
+
+class ARefusedFile : public testing::TestWithParam<RefusedFile> {};
+
+TEST_P(ARefusedFile, IsUsedNotAtAllAndNamesItsLine) {
+    const core::Network network = core::ReadNetwork(GetParam().text, "net.csv");
+    EXPECT_FALSE(network.Usable());
+    EXPECT_EQ(network.Refusal(), GetParam().refusal);
+    EXPECT_TRUE(network.Dslams().empty());
+    EXPECT_EQ(network.Find(3900), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mistakes, ARefusedFile, testing::ValuesIn(RefusedFiles()),
+                         [](const testing::TestParamInfo<RefusedFile>& info) {
+                             std::string name;
+                             for (const char c : std::string_view(info.param.mistake)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             }
+                             return name;
+                         });
+
+// What a spreadsheet's export and a hand-written file hold besides the
+// entries: a byte-order mark, CR LF, comments with quotes in them, blank
+// lines, quoted names, the bands of one DSLAM apart from each other.
+TEST(NetworkFile, TakesWhatSpreadsheetsAndEditorsWrite) {
+    const std::string text =
+        "\xEF\xBB\xBF"
+        "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port\r\n"
+        "# Lawspet \"north\r\n"
+        "\r\n"
+        "   \t\r\n"
+        "3912,\"Lawspet-240, \"\"new\"\"\",bands,175,222,1,mod24\r\n"
+        "03504,Lawspet-480,24-port,,,,\r\n"
+        "3912,\"Lawspet-240, \"\"new\"\"\",bands,127,174,0,mod48-1\r\n"
+        "2002-2005,,48-port,,,,\r\n"
+        "3910-3911,\"two\nlines\",bands,1,4094,99,mod24-1";
+    const core::Network network = core::ReadNetwork(text, "net.csv");
+    ASSERT_TRUE(network.Usable()) << network.Refusal();
+    EXPECT_EQ(core::NetworkFileText(network),
+              "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port\n"
+              "3912,\"Lawspet-240, \"\"new\"\"\",bands,175,222,1,mod24\n"
+              "3912,\"Lawspet-240, \"\"new\"\"\",bands,127,174,0,mod48-1\n"
+              "3504,Lawspet-480,24-port,,,,\n"
+              "2002-2005,,48-port,,,,\n"
+              "3910-3911,\"two\nlines\",bands,1,4094,99,mod24-1\n");
+    ASSERT_NE(network.Find(3911), nullptr);
+    EXPECT_EQ(network.Find(3911)->name, "two\nlines");
+    EXPECT_EQ(network.Find(3911), network.Find(3910));
+    EXPECT_EQ(network.Find(2006), nullptr);
+    EXPECT_EQ(network.Find(0), nullptr);
+    EXPECT_EQ(network.Find(4095), nullptr);
+}
+
+TEST(BuiltInNetwork, IsReadWholeAndPrintsAsItsSourceFile) {
+    const core::Network& network = core::BuiltInNetwork();
+    ASSERT_TRUE(network.Usable()) << network.Refusal();
+    EXPECT_EQ(core::NetworkFileText(network), core::BuiltInNetworkText());
+}
+
+// The window's boxes and notices for one press on a network.
+struct Press {
+    std::vector<std::string> notices;
+    std::string slot;
+    std::string port;
+};
+
+class Notices final : public core::ShowNotice {
+public:
+    void operator()(std::string_view text) override { texts.emplace_back(text); }
+    std::vector<std::string> texts;
+};
+
+Press PressOn(const core::Network& network, std::string_view dslamVlan, std::string_view innerVlan) {
+    core::MemoryFields fields{{"Text1", std::string(dslamVlan)}, {"Text6", std::string(innerVlan)}};
+    Notices notices;
+    std::int16_t dslam = 0;
+    std::int16_t offset = 0;
+    core::CalculateFromDslamVlan(network, fields, notices, dslam, offset);
+    return {notices.texts, fields.Read("Text11"), fields.Read("Text13")};
+}
+
+TEST(NetworkInUse, AFileGivenWinsThenTheUsersThenTheMachinesAndABrokenOneIsNeverPassedOver) {
+    const test_support::TemporaryFolder root;
+    const core::XdgEnvironment environment{std::nullopt, (root.Path() / "user").string(),
+                                           (root.Path() / "machine").string(), std::nullopt};
+    const auto dslamOf = [&](const std::optional<std::filesystem::path>& given) {
+        const auto network = core::NetworkInUse(given, environment);
+        const Press press = PressOn(*network, "3504", "300");
+        return press.notices.empty() ? press.slot : press.notices.front();
+    };
+    EXPECT_EQ(dslamOf(std::nullopt), "Enter the Valid DSLAM VLAN");  // the built-in network has no 3504
+    root.Write("machine/vlan-tools/network.csv", File("3504,Lawspet-480,24-port,,,,\n"));
+    EXPECT_EQ(dslamOf(std::nullopt), "8");
+    root.Write("user/vlan-tools/network.csv", File("3504,Lawspet-480,48-port,,,,\n"));
+    EXPECT_EQ(dslamOf(std::nullopt), "4");
+    const auto given = root.Write("given.csv", File("3504,Lawspet-480,bands,300,300,7,mod24\n"));
+    EXPECT_EQ(dslamOf(given), "7");
+
+    const auto user = root.Write("user/vlan-tools/network.csv", File("3504,Lawspet-480,24 port,,,,\n"));
+    EXPECT_EQ(dslamOf(std::nullopt), user.string() + ":2: layout \"24 port\" is not 48-port, 24-port or bands");
+    // The reason is the system's, in the user's language.
+    const std::string missing = dslamOf(root.Path() / "missing.csv");
+    EXPECT_TRUE(missing.starts_with("cannot read " + (root.Path() / "missing.csv").string() + ": ")) << missing;
+    EXPECT_EQ(missing.find('\n'), std::string::npos);
+    EXPECT_EQ(dslamOf(root.Path()), "cannot read " + root.Path().string() + ": it is a folder");
+}
+
+TEST(CalculateFromDslamVlan, OnARefusedNetworkShowsTheRefusalBeforeAnythingElse) {
+    const core::Network network = core::Network::Refused("net.csv:12: DSLAM VLAN 3903 is already on line 7");
+    for (const char* dslamVlan : {"3900", "40000", ""}) {
+        core::MemoryFields fields{{"Text1", dslamVlan}, {"Text6", "559"}, {"Text11", "was"}, {"Text13", "was"}};
+        Notices notices;
+        std::int16_t dslam = 12321;
+        std::int16_t offset = 12321;
+        core::CalculateFromDslamVlan(network, fields, notices, dslam, offset);
+        EXPECT_EQ(notices.texts, std::vector<std::string>{"net.csv:12: DSLAM VLAN 3903 is already on line 7"});
+        EXPECT_EQ(fields.Read("Text11"), "was");
+        EXPECT_EQ(fields.Read("Text13"), "was");
+        EXPECT_EQ(dslam, 12321);
+        EXPECT_EQ(offset, 12321);
+    }
+}
+
+}  // namespace
