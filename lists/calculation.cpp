@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/built_in_network.h"
 #include "core/dslam_vlan.h"
 #include "core/faults.h"
 #include "core/port24.h"
@@ -41,8 +42,12 @@ void RecordCalculation::JoinedNotices::operator()(std::string_view text) {
     text_ += text;
 }
 
+RecordCalculation::RecordCalculation(const core::Network& network, Calculator calculator, std::string_view dslamVlan,
+                                     bool strict)
+    : network_(network), calculator_(calculator), dslamVlan_(dslamVlan), strict_(strict) {}
+
 RecordCalculation::RecordCalculation(Calculator calculator, std::string_view dslamVlan, bool strict)
-    : calculator_(calculator), dslamVlan_(dslamVlan), strict_(strict) {}
+    : RecordCalculation(core::BuiltInNetwork(), calculator, dslamVlan, strict) {}
 
 bool IsStrictVlan(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -103,7 +108,7 @@ std::string_view RecordCalculation::Press(std::string_view text) {
         case Calculator::DslamVlan:
             fields_.Type("Text1", dslamVlan_);
             fields_.Type("Text6", text);
-            core::CalculateFromDslamVlan(fields_, notices_, dslamVlan, innerOffset);
+            core::CalculateFromDslamVlan(network_, fields_, notices_, dslamVlan, innerOffset);
             break;
         }
     } catch (const core::ArithmeticFault& fault) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/network.h"
 #include "core/notice.h"
 #include "lists/window_fields.h"
 
@@ -52,9 +53,13 @@ struct RecordOutcome {
 // record; they are part of the row.
 class RecordCalculation {
 public:
+    // network: what the DSLAM calculator works from; it must outlive this.
     // dslamVlan: the text of Text1 for every record of the DSLAM calculator.
     // strict: a record that is not a whole number from 1 to 4094 in digits is
     // refused before it reaches the calculator (--strict).
+    RecordCalculation(const core::Network& network, Calculator calculator, std::string_view dslamVlan = {},
+                      bool strict = false);
+    // The same on the built-in network.
     RecordCalculation(Calculator calculator, std::string_view dslamVlan = {}, bool strict = false);
 
     // Fills row with the record's texts: its own text, the boxes the
@@ -76,6 +81,7 @@ private:
 
     std::string_view Press(std::string_view text);
 
+    const core::Network& network_;
     Calculator calculator_;
     std::string dslamVlan_;
     bool strict_;

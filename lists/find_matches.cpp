@@ -3,31 +3,17 @@
 
 #include "lists/find_matches.h"
 
-#include <charconv>
-#include <string>
+#include "lists/whole_range.h"
 
 namespace lists {
-namespace {
 
-// The numbers find tries.
-constexpr int kFirstVlan = 1;
-constexpr int kLastVlan = 4094;
-
-}  // namespace
-
-std::vector<Row> FindMatches(Calculator calculator, std::string_view dslamVlan, std::string_view slot,
-                             std::string_view port) {
-    RecordCalculation calculation(calculator, dslamVlan);
+std::vector<Row> FindMatches(const core::Network& network, Calculator calculator, std::string_view dslamVlan,
+                             std::string_view slot, std::string_view port) {
+    RecordCalculation calculation(network, calculator, dslamVlan);
     std::vector<Row> found;
-    Row row;
-    for (int vlan = kFirstVlan; vlan <= kLastVlan; ++vlan) {
-        char digits[8];
-        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, vlan);
-        (void)error;  // four digits fit
-        const bool shown =
-            calculation.Run(std::string_view(digits, static_cast<std::size_t>(end - digits)), row).gotSlotAndPort;
-        if (shown && row[2] == slot && row[3] == port) found.push_back(row);
-    }
+    ForWholeRange(calculation, [&](const Row& row, RecordOutcome outcome) {
+        if (outcome.gotSlotAndPort && row[2] == slot && row[3] == port) found.push_back(row);
+    });
     return found;
 }
 

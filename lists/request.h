@@ -17,7 +17,9 @@ namespace lists {
 
 // What the command line asks for.
 struct Request {
-    enum class Kind { Calculate, Find, Help, Version };
+    // Calculate: records through a calculator; Find: the VLANs of a slot and
+    // port; Map: a DSLAM's port map; Network: the network in use, printed.
+    enum class Kind { Calculate, Find, Map, Network, Help, Version };
     Kind kind = Kind::Calculate;
 
     Calculator calculator = Calculator::Vlan48;
@@ -35,6 +37,8 @@ struct Request {
 
     std::optional<std::string> slot;  // find: --slot S
     std::optional<std::string> port;  // find: --port P
+
+    std::optional<std::string> networkFile;  // --network FILE
 };
 
 // A column number as --column and the web edition's Column box take it: a

@@ -5,11 +5,11 @@
 
 namespace lists {
 
-RowMaker::RowMaker(const Request& request, RowWriter& writer, const ColumnNames& names)
+RowMaker::RowMaker(const Request& request, const core::Network& network, RowWriter& writer, const ColumnNames& names)
     : request_(request),
       writer_(writer),
       names_(names),
-      calculation_(request.calculator, request.dslamVlan, request.strict) {}
+      calculation_(network, request.calculator, request.dslamVlan, request.strict) {}
 
 BlockTally RowMaker::Block(std::string_view block, std::size_t firstLine, std::string& out) {
     BlockTally tally;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/network.h"
 #include "core/records.h"
 #include "lists/calculation.h"
 #include "lists/column_names.h"
@@ -33,7 +34,8 @@ inline int ListStatus(bool stopped, bool allGotSlotAndPort) { return stopped ? 2
 // fields around it. Each thread has one of its own.
 class RowMaker {
 public:
-    RowMaker(const Request& request, RowWriter& writer, const ColumnNames& names);
+    // network: what the DSLAM calculator works from; it must outlive this.
+    RowMaker(const Request& request, const core::Network& network, RowWriter& writer, const ColumnNames& names);
 
     // Appends the rows of every record of block to out, up to a record that
     // cannot be used. firstLine: the line of the input the block starts on.

@@ -27,13 +27,15 @@ constexpr std::size_t kWorkers = 2;
 // threads, keeping the exit status.
 class RowPrinter {
 public:
-    RowPrinter(const lists::Request& request, const OutputSettings& settings, Output& output)
+    RowPrinter(const lists::Request& request, const core::Network& network, const OutputSettings& settings,
+               Output& output)
         : request_(request),
+          network_(network),
           settings_(settings),
           output_(output),
           names_(request),
           writer_(MakeRowWriter(settings.format, request.delimiter)),
-          maker_(request, *writer_, names_) {
+          maker_(request, network, *writer_, names_) {
         writer_->Begin(output_.Buffer());
         parallel_ = !settings.streaming && !writer_->KeepsState() && std::thread::hardware_concurrency() > 1;
     }
@@ -111,7 +113,8 @@ private:
     void StartPool() {
         for (std::size_t worker = 0; worker < kWorkers; ++worker) {
             workerWriters_.push_back(MakeRowWriter(settings_.format, request_.delimiter));
-            workerMakers_.push_back(std::make_unique<lists::RowMaker>(request_, *workerWriters_.back(), names_));
+            workerMakers_.push_back(
+                std::make_unique<lists::RowMaker>(request_, network_, *workerWriters_.back(), names_));
         }
         pool_ = std::make_unique<BlockPool>(
             kWorkers, kBlocksInFlight,
@@ -143,6 +146,7 @@ private:
     }
 
     const lists::Request& request_;
+    const core::Network& network_;
     const OutputSettings& settings_;
     Output& output_;
     lists::ColumnNames names_;
@@ -197,8 +201,8 @@ OutputSettings SettingsFor(const lists::Request& request, bool outputIsTerminal)
     return settings;
 }
 
-int RunRecords(const lists::Request& request, const OutputSettings& settings, Output& output,
-               bool standardInputClosed) {
+int RunRecords(const lists::Request& request, const core::Network& network, const OutputSettings& settings,
+               Output& output, bool standardInputClosed) {
     // Every input is checked before anything is printed, so that a name given
     // wrong stops the run at once; each is opened only when its turn comes.
     std::vector<std::string> inputs;
@@ -209,7 +213,7 @@ int RunRecords(const lists::Request& request, const OutputSettings& settings, Ou
             return 2;
         }
     }
-    RowPrinter printer(request, settings, output);
+    RowPrinter printer(request, network, settings, output);
     if (!printer.Names().AwaitingHeader()) printer.HeaderRow();
     try {
         for (const std::string& text : request.texts) printer.Record(text);

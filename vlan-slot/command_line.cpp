@@ -119,6 +119,12 @@ private:
             request_.inputs.push_back(*value);
             return true;
         }
+        if (name == "--network") {
+            const std::optional<std::string> value = Value(name, attached);
+            if (!value) return false;
+            request_.networkFile = *value;
+            return true;
+        }
         if (name == "--slot" || name == "--port") {
             const std::optional<std::string> value = Value(name, attached);
             if (!value) return false;
@@ -131,9 +137,24 @@ private:
 
     bool Operands(std::span<const std::string> operands) {
         if (operands.empty())
-            return Fail("no command; give one of 48, port, 24, dslam or find" + std::string(kSeeHelp));
+            return Fail("no command; give one of 48, port, 24, dslam, find, map or network" + std::string(kSeeHelp));
         std::string_view command = operands[0];
         operands = operands.subspan(1);
+        if (command == "network") {
+            request_.kind = lists::Request::Kind::Network;
+            if (!operands.empty()) {
+                return Fail("network takes nothing but --network FILE: vlan-slot network > network.csv");
+            }
+            return true;
+        }
+        if (command == "map") {
+            request_.kind = lists::Request::Kind::Map;
+            request_.calculator = lists::Calculator::DslamVlan;
+            if (operands.empty()) return Fail("map needs the DSLAM VLAN: vlan-slot map 3900");
+            request_.dslamVlan = operands[0];
+            if (operands.size() > 1) return Fail("map takes one DSLAM VLAN and no TEXT: vlan-slot map 3900");
+            return true;
+        }
         if (command == "find") {
             request_.kind = lists::Request::Kind::Find;
             if (operands.empty()) {
@@ -146,8 +167,8 @@ private:
         }
         const std::optional<lists::Calculator> calculator = lists::CalculatorNamed(command);
         if (!calculator) {
-            return Fail("unknown command '" + std::string(command) + "'; commands are 48, port, 24, dslam and find" +
-                        std::string(kSeeHelp));
+            return Fail("unknown command '" + std::string(command) +
+                        "'; commands are 48, port, 24, dslam, find, map and network" + std::string(kSeeHelp));
         }
         request_.calculator = *calculator;
         if (*calculator == lists::Calculator::DslamVlan) {
@@ -164,7 +185,27 @@ private:
     }
 
     bool Consistent() {
-        const bool find = request_.kind == lists::Request::Kind::Find;
+        using Kind = lists::Request::Kind;
+        if (request_.networkFile && request_.calculator != lists::Calculator::DslamVlan &&
+            request_.kind != Kind::Network) {
+            return Fail(
+                "--network goes with dslam, find dslam, map and network: the other calculators need no network");
+        }
+        if (request_.kind == Kind::Network) {
+            if (request_.column || !request_.inputs.empty() || request_.carryHeader || request_.strict ||
+                request_.slot || request_.port || request_.format || request_.noHeader) {
+                return Fail("network takes nothing but --network FILE: vlan-slot network > network.csv");
+            }
+            return true;
+        }
+        if (request_.kind == Kind::Map) {
+            if (request_.column || !request_.inputs.empty() || request_.carryHeader || request_.strict) {
+                return Fail("map reads no input: --input, --column, --header and --strict do not go with it");
+            }
+            if (request_.slot || request_.port) return Fail("--slot and --port go with find, not with map");
+            return true;
+        }
+        const bool find = request_.kind == Kind::Find;
         if (find) {
             if (!request_.slot || !request_.port) {
                 return Fail("find needs both --slot S and --port P: vlan-slot find 48 --slot 5 --port 17");
@@ -208,8 +249,8 @@ std::string HelpText() {
     return R"(Usage: vlan-slot COMMAND [OPTION...] [TEXT...]
 
 Turns subscriber VLANs into DSLAM card slot and port, exactly as orvane's
-calculators show them, for one TEXT or for a whole list; and finds the VLANs
-of a slot and port.
+calculators show them, for one TEXT or for a whole list; finds the VLANs of a
+slot and port; and prints a DSLAM's port map.
 
 Commands, each with an example and the row it prints as CSV:
   48 [TEXT...]                48-port cards: VLAN to port number, slot, port
@@ -225,6 +266,12 @@ Commands, each with an example and the row it prints as CSV:
                               every number from 1 to 4094 that shows slot S and
                               port P, printed as the command above prints it
       vlan-slot find 48 --slot 2 --port 1      176,49,2,1,,
+  map DSLAM_VLAN              the port map of a DSLAM: the rows of dslam for
+                              every inner VLAN from 1 to 4094 that gets a slot,
+                              by slot, then port, then inner VLAN
+      vlan-slot map 3900                       3900,127,0,-1,,
+  network                     print the network in use, in its file's format
+      vlan-slot network > ~/.config/vlan-tools/network.csv
 
 With no TEXT, records come from standard input (or the --input files), one a
 line, each taken exactly as it would be typed into the box; an empty line is
@@ -248,16 +295,25 @@ Options:
                         the notice "not a whole number from 1 to 4094";
                         without it, a record is worked as the window works it
   --slot S, --port P    find: the slot and port texts to look for
+  --network FILE        dslam, find dslam, map and network: the network file
+                        to work from
   -h, --help            print this help
   --version             print the version
   --                    end of options: a TEXT that begins with '-' comes after it
 
+The network (which DSLAM VLANs exist and how their inner VLANs fall on the
+cards) is the first of: --network FILE; $XDG_CONFIG_HOME/vlan-tools/network.csv
+(~/.config/vlan-tools/network.csv); vlan-tools/network.csv under each folder
+of $XDG_CONFIG_DIRS (/etc/xdg); the built-in network. Only dslam, find dslam,
+map and network read it. A file with a mistake is not used at all: they stop
+with one line naming its file and line.
+
 Columns: input,port_number,slot,port,notice,fault (48 and port);
 input,offset,slot,port,notice,fault (24); dslam_vlan,inner_vlan,slot,port,
-notice,fault (dslam). notice: the notices the window would show, joined by
-" | ". fault: overflow, division by zero, invalid operation or not one number.
-With --column, the input's fields come first; a blank record is an empty box
-under empty fields.
+notice,fault (dslam and map). notice: the notices the window would show,
+joined by " | ". fault: overflow, division by zero, invalid operation or not
+one number. With --column, the input's fields come first; a blank record is
+an empty box under empty fields.
 
 JSON keys are unique, so that no value is lost: an empty header name is named
 by its position (field2), a repeated name and a result column whose name the
@@ -269,10 +325,11 @@ Extending a report whose third field is the VLAN:
   vlan-slot 48 --column 3 --header < outage.csv > outage-slots.csv
 
 Exit status: 0 when every record got its slot and port; 1 when a notice
-refused one or a fault stopped one, or find found nothing; 2 for a wrong
-command line, an input that cannot be read, a record that cannot be used (a
-field missing, a quote never closed: the message names the input and line),
-an output that cannot be written, or too little memory.
+refused one or a fault stopped one, find found nothing, or map's DSLAM VLAN
+is refused; 2 for a wrong command line, an input that cannot be read, a
+record that cannot be used (a field missing, a quote never closed: the
+message names the input and line), a network file that cannot be used, an
+output that cannot be written, or too little memory.
 )";
 }
 

@@ -7,16 +7,29 @@
 
 #include <clocale>
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "core/built_in_network.h"
+#include "core/network_file.h"
+#include "core/network_in_use.h"
 #include "vlan-slot/batch.h"
 #include "vlan-slot/command_line.h"
 #include "vlan-slot/output.h"
 #include "vlan-slot/standard_streams.h"
 
 namespace {
+
+// Whether the command works from the network: only these read its file, so
+// that a broken one never stops the other calculators.
+bool UsesNetwork(const lists::Request& request) {
+    using Kind = lists::Request::Kind;
+    return request.kind == Kind::Network || request.kind == Kind::Map ||
+           ((request.kind == Kind::Calculate || request.kind == Kind::Find) &&
+            request.calculator == lists::Calculator::DslamVlan);
+}
 
 int Run(const std::vector<std::string>& arguments, const vlan_slot::ClosedStandardStreams& closed) {
     const vlan_slot::ParsedCommandLine parsed = vlan_slot::ParseCommandLine(arguments);
@@ -29,13 +42,26 @@ int Run(const std::vector<std::string>& arguments, const vlan_slot::ClosedStanda
         return 2;
     }
     const lists::Request& request = *parsed.request;
+    std::shared_ptr<const core::Network> network;
+    if (UsesNetwork(request)) {
+        network = core::NetworkInUse(request.networkFile, core::XdgEnvironment::OfProcess());
+        if (!network->Usable()) {
+            vlan_slot::Complain(network->Refusal());
+            return 2;
+        }
+    }
+    // The calculators other than the DSLAM calculator never look at it.
+    const core::Network& networkInUse = network ? *network : core::BuiltInNetwork();
     vlan_slot::Output output(STDOUT_FILENO);
     const vlan_slot::OutputSettings settings = vlan_slot::SettingsFor(request, ::isatty(STDOUT_FILENO) == 1);
     switch (request.kind) {
     case lists::Request::Kind::Help: output.Buffer() = vlan_slot::HelpText(); break;
     case lists::Request::Kind::Version: output.Buffer() = vlan_slot::VersionText(); break;
-    case lists::Request::Kind::Find: return vlan_slot::RunFind(request, settings, output);
-    case lists::Request::Kind::Calculate: return vlan_slot::RunRecords(request, settings, output, closed.input);
+    case lists::Request::Kind::Network: output.Buffer() = core::NetworkFileText(networkInUse); break;
+    case lists::Request::Kind::Find: return vlan_slot::RunFind(request, networkInUse, settings, output);
+    case lists::Request::Kind::Map: return vlan_slot::RunMap(request, networkInUse, settings, output);
+    case lists::Request::Kind::Calculate:
+        return vlan_slot::RunRecords(request, networkInUse, settings, output, closed.input);
     }
     if (output.Flush()) return 0;
     if (!output.ReaderGone()) vlan_slot::Complain(output.Failure());

@@ -3,7 +3,9 @@
 
 // Runs every box text of TEXTS through every calculator, as vlan-slot does,
 // and writes the CSV rows to ROWS: built natively, with libc++ and for
-// WebAssembly, whose rows must be the same bytes.
+// WebAssembly, whose rows must be the same bytes. The DSLAM calculator's
+// rows must also be the same on the built-in network printed in the network
+// file's format and read back; where they are not, it stops with status 2.
 //
 //   calculate_texts TEXTS ROWS
 #include <cstdio>
@@ -11,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/built_in_network.h"
+#include "core/network_file.h"
 #include "core/records.h"
 #include "lists/calculation.h"
 #include "lists/formats.h"
@@ -45,6 +49,10 @@ int main(int argc, char** argv) {
     using lists::Calculator;
     lists::RecordCalculation vlan48(Calculator::Vlan48), directPort(Calculator::DirectPort), port24(Calculator::Port24),
         innerVlan(Calculator::DslamVlan, "3900");
+    const core::Network readBack = core::ReadNetwork(core::NetworkFileText(core::BuiltInNetwork()), "printed.csv");
+    lists::RecordCalculation innerVlanReadBack(readBack, Calculator::DslamVlan, "3900");
+    lists::Row readBackRow;
+    bool sameOnReadBack = true;
     const auto writer = lists::MakeCsvWriter(',');
     lists::Row row;
     std::vector<std::string_view> cells;
@@ -54,19 +62,32 @@ int main(int argc, char** argv) {
         cells.assign(row.begin(), row.end());
         writer->Row(cells, cells, rows);
     };
+    // The row just written, again on the network read back.
+    const auto sameRow = [&](lists::RecordCalculation& calculation, std::string_view text) {
+        calculation.Run(text, readBackRow);
+        sameOnReadBack = sameOnReadBack && readBackRow == row;
+    };
     core::ForEachRecord(texts, {false, ','}, [&](std::string_view text, std::size_t) {
         write(vlan48, text);
         write(directPort, text);
         write(port24, text);
         write(innerVlan, text);
+        sameRow(innerVlanReadBack, text);
         // The text as the DSLAM VLAN, for an inner VLAN that 3900 knows.
         lists::RecordCalculation dslamVlan(Calculator::DslamVlan, text);
         write(dslamVlan, "559");
+        lists::RecordCalculation dslamVlanReadBack(readBack, Calculator::DslamVlan, text);
+        sameRow(dslamVlanReadBack, "559");
         if (rows.size() > (1 << 20)) {
             std::fwrite(rows.data(), 1, rows.size(), out);
             rows.clear();
         }
     });
     std::fwrite(rows.data(), 1, rows.size(), out);
-    return std::fclose(out) == 0 ? 0 : 2;
+    if (std::fclose(out) != 0) return 2;
+    if (!sameOnReadBack) {
+        std::fprintf(stderr, "calculate_texts: the built-in network printed and read back gives other rows\n");
+        return 2;
+    }
+    return 0;
 }

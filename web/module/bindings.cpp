@@ -12,11 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "core/network.h"
 #include "lists/calculation.h"
 #include "lists/find_matches.h"
 #include "lists/request.h"
 #include "web/module/calculator_page.h"
 #include "web/module/list_conversion.h"
+#include "web/module/network_text.h"
 
 namespace {
 
@@ -57,20 +59,47 @@ val Boxes(const web::CalculatorPage& page) {
     return boxes;
 }
 
+// "" when the text of a network file named name would be used, else the one
+// line that says why not ("network.csv:12: DSLAM VLAN 3903 is already on line 7").
+std::string NetworkRefusal(const std::string& text, const std::string& name) {
+    return web::NetworkFromText(text, name)->Refusal();
+}
+
+// The page's DSLAM VLAN calculator works from the network file's text from
+// now on; returns its refusal, or "" when it is used.
+std::string UseNetwork(web::CalculatorPage& page, const std::string& text, const std::string& name) {
+    const auto network = web::NetworkFromText(text, name);
+    page.UseNetwork(network);
+    return network->Refusal();
+}
+
+void UseBuiltInNetwork(web::CalculatorPage& page) { page.UseNetwork(web::NetworkFromText(std::nullopt, {})); }
+
 // {columns: [...], rows: [[...], ...]}, in vlan-slot find's column order.
-val Find(const std::string& command, const std::string& dslamVlan, const std::string& slot, const std::string& port) {
+val FindOn(const core::Network& network, const std::string& command, const std::string& dslamVlan,
+           const std::string& slot, const std::string& port) {
     const auto calculator = lists::CalculatorNamed(command);
     val result = val::object();
     val rows = val::array();
     if (calculator) {
         const auto names = lists::ColumnNamesOf(*calculator);
         result.set("columns", ArrayOf({names.begin(), names.end()}));
-        for (const lists::Row& row : lists::FindMatches(*calculator, dslamVlan, slot, port)) {
+        for (const lists::Row& row : lists::FindMatches(network, *calculator, dslamVlan, slot, port)) {
             rows.call<void>("push", ArrayOf({row.begin(), row.end()}));
         }
     }
     result.set("rows", rows);
     return result;
+}
+
+val Find(const std::string& command, const std::string& dslamVlan, const std::string& slot, const std::string& port) {
+    return FindOn(*web::NetworkFromText(std::nullopt, {}), command, dslamVlan, slot, port);
+}
+
+// The same, the DSLAM calculator working from a network file's text.
+val FindInNetwork(const std::string& networkText, const std::string& networkName, const std::string& command,
+                  const std::string& dslamVlan, const std::string& slot, const std::string& port) {
+    return FindOn(*web::NetworkFromText(networkText, networkName), command, dslamVlan, slot, port);
 }
 
 web::ListSettings SettingsOf(const val& settings) {
@@ -82,6 +111,12 @@ web::ListSettings SettingsOf(const val& settings) {
     const std::string delimiter = settings["delimiter"].as<std::string>();
     s.delimiter = delimiter.empty() ? ',' : delimiter.front();
     s.inputName = settings["inputName"].as<std::string>();
+    // Without networkText, the built-in network.
+    if (const val text = settings["networkText"]; !text.isUndefined() && !text.isNull()) {
+        s.networkText = text.as<std::string>();
+        s.networkName =
+            settings["networkName"].isUndefined() ? std::string() : settings["networkName"].as<std::string>();
+    }
     return s;
 }
 
@@ -176,8 +211,12 @@ EMSCRIPTEN_BINDINGS(vlan_tools) {
     emscripten::class_<web::CalculatorPage>("CalculatorPage")
         .constructor<>()
         .function("press", &Press)
-        .function("boxes", &Boxes);
+        .function("boxes", &Boxes)
+        .function("useNetwork", &UseNetwork)
+        .function("useBuiltInNetwork", &UseBuiltInNetwork);
     emscripten::function("find", &Find);
+    emscripten::function("findInNetwork", &FindInNetwork);
+    emscripten::function("networkRefusal", &NetworkRefusal);
     emscripten::class_<web::ListConversion>("ListConversion")
         .constructor(&MakeConversion)
         .function("push", &Push)

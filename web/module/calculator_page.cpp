@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "core/built_in_network.h"
 #include "core/calculator_boxes.h"
 #include "core/dslam_vlan.h"
 #include "core/fault_report.h"
@@ -27,7 +28,8 @@ private:
 
 }  // namespace
 
-CalculatorPage::CalculatorPage() {
+CalculatorPage::CalculatorPage()
+    : network_(std::shared_ptr<const core::Network>(), &core::BuiltInNetwork()) {  // a constant, owned by no one
     for (const core::CalculatorBox& box : core::kCalculatorBoxes) fields_.Write(box.name, box.openingText);
 }
 
@@ -46,7 +48,7 @@ CalculatorPage::Outcome CalculatorPage::Press(std::string_view operation,
         if (operation == "CalculatePort24") core::CalculatePort24(fields_, notice, port24_);
         if (operation == "ClearPort24") core::ClearPort24(fields_);
         if (operation == "CalculateFromDslamVlan") {
-            core::CalculateFromDslamVlan(fields_, notice, dslamVlan_, innerOffset_);
+            core::CalculateFromDslamVlan(*network_, fields_, notice, dslamVlan_, innerOffset_);
         }
     } catch (...) {
         outcome.fault = core::FaultReportText(std::current_exception());

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/fields.h"
+#include "core/network.h"
 
 namespace web {
 
@@ -36,7 +38,13 @@ public:
     // The boxes as they stand.
     const std::map<std::string, std::string, std::less<>>& Boxes() const { return fields_.Boxes(); }
 
+    // The DSLAM VLAN calculator works from this network from now on, the
+    // built-in one until another is given. A network that was refused makes
+    // each of its presses show the refusal, as orvane does.
+    void UseNetwork(std::shared_ptr<const core::Network> network) { network_ = std::move(network); }
+
 private:
+    std::shared_ptr<const core::Network> network_;
     core::MemoryFields fields_;
     std::int16_t port48_ = 0;
     std::int16_t port24_ = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/records.h"
+#include "web/module/network_text.h"
 
 namespace web {
 namespace {
@@ -29,6 +30,7 @@ lists::Request RequestOf(const ListSettings& settings) {
 
 ListConversion::ListConversion(const ListSettings& settings)
     : request_(RequestOf(settings)),
+      network_(NetworkFromText(settings.networkText, settings.networkName)),
       inputName_(settings.inputName),
       names_(request_),
       writer_(lists::MakeCsvWriter(request_.delimiter)),
@@ -86,7 +88,7 @@ bool ListConversion::BlockDone(const lists::BlockTally& tally) {
 }
 
 void ListConversion::WorkQueued() {
-    if (!maker_) maker_ = std::make_unique<lists::RowMaker>(request_, *writer_, names_);
+    if (!maker_) maker_ = std::make_unique<lists::RowMaker>(request_, *network_, *writer_, names_);
     lists::RecordBlock block;
     std::string rows;
     while (NextBlock(block)) {
@@ -126,9 +128,10 @@ std::vector<std::vector<std::string>> PreviewRows(std::string_view csv, char del
 
 BlockRows::BlockRows(const ListSettings& settings, const std::vector<std::string>& headerFields)
     : request_(RequestOf(settings)),
+      network_(NetworkFromText(settings.networkText, settings.networkName)),
       names_(request_),
       writer_(lists::MakeCsvWriter(request_.delimiter)),
-      maker_(request_, *writer_, names_) {
+      maker_(request_, *network_, *writer_, names_) {
     if (names_.AwaitingHeader()) names_.TakeHeader(headerFields);
 }
 

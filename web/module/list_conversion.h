@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ struct ListSettings {
     bool header = false;     // with a column: the input's first record is its header
     char delimiter = ',';
     std::string inputName;  // for messages: the file's name
+    // dslam only: the text of the network file to work from and its name;
+    // the built-in network without one.
+    std::optional<std::string> networkText;
+    std::string networkName;
 };
 
 // A list through one calculator, a piece of the input at a time, giving
@@ -78,6 +83,7 @@ private:
     void Cut(bool atEnd);
 
     lists::Request request_;
+    std::shared_ptr<const core::Network> network_;
     std::string inputName_;
     lists::ColumnNames names_;
     std::unique_ptr<lists::RowWriter> writer_;
@@ -106,6 +112,7 @@ public:
 
 private:
     lists::Request request_;
+    std::shared_ptr<const core::Network> network_;
     lists::ColumnNames names_;
     std::unique_ptr<lists::RowWriter> writer_;
     lists::RowMaker maker_;
