@@ -13,4 +13,8 @@ const Network& BuiltInNetwork() {
     return network;
 }
 
+std::shared_ptr<const Network> SharedBuiltInNetwork() {
+    return std::shared_ptr<const Network>(std::shared_ptr<const Network>(), &BuiltInNetwork());
+}
+
 }  // namespace core

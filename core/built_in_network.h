@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "core/network.h"
@@ -19,5 +20,9 @@ std::string_view BuiltInNetworkText();
 
 // Those bytes read, once.
 const Network& BuiltInNetwork();
+
+// The same where a network is shared with the files read: a constant, owned
+// by no one.
+std::shared_ptr<const Network> SharedBuiltInNetwork();
 
 }  // namespace core

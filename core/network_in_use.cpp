@@ -12,7 +12,7 @@ std::shared_ptr<const Network> NetworkInUse(const std::optional<std::filesystem:
                                             const XdgEnvironment& environment) {
     std::optional<std::filesystem::path> file = given;
     if (!file) file = FindConfigFile(kNetworkFile, environment);
-    if (!file) return {std::shared_ptr<const Network>(), &BuiltInNetwork()};  // a constant, owned by no one
+    if (!file) return SharedBuiltInNetwork();
     return std::make_shared<const Network>(ReadNetworkFile(*file));
 }
 

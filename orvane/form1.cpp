@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/built_in_network.h"
 #include "core/dslam_vlan.h"
 #include "core/port24.h"
 #include "core/port48.h"
@@ -45,12 +46,15 @@ const ui::WindowDefinition& DefinitionWithItsPictures() {
 
 }  // namespace
 
-Form1::Form1() : ProgramForm(DefinitionWithItsPictures(), kProgramTitle) {
+Form1::Form1(std::shared_ptr<const core::Network> network)
+    : ProgramForm(DefinitionWithItsPictures(), kProgramTitle), network_(std::move(network)) {
     // Owned here, not by the toolkit: closing the window leaves the pages and
     // this object alone.
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     ui::ConnectClickHandlers<Form1>(*window_, *this, kClickHandlers);
 }
+
+Form1::Form1() : Form1(core::SharedBuiltInNetwork()) {}
 
 Form1::~Form1() = default;
 
@@ -63,7 +67,7 @@ void Form1::Command24_Click() { core::CalculateDirectPort(window_->Fields(), var
 void Form1::Command20_Click() { core::ClearPort48(window_->Fields()); }
 void Form1::Command13_Click() { core::CalculatePort24(window_->Fields(), window_->Notice(), variables_.port24); }
 void Form1::Command19_Click() { core::ClearPort24(window_->Fields()); }
-void Form1::Command9_Click() { core::CalculateFromDslamVlan(window_->Fields(), window_->Notice(), variables_.dslamVlan, variables_.innerOffset); }
+void Form1::Command9_Click() { core::CalculateFromDslamVlan(*network_, window_->Fields(), window_->Notice(), variables_.dslamVlan, variables_.innerOffset); }
 void Form1::Command1_Click() { pages_.ShowReferencePage(PageOpenedBy("Command1")); }
 void Form1::Command7_Click() { pages_.ShowReferencePage(PageOpenedBy("Command7")); }
 void Form1::Command8_Click() { pages_.ShowReferencePage(PageOpenedBy("Command8")); }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "core/network.h"
 #include "orvane/program_title.h"
 #include "orvane/reference_pages.h"
 #include "ui/program_form.h"
@@ -24,6 +26,8 @@ struct Form1Variables {
 // open, and the program ends when the last window has been closed.
 class Form1 : public ui::ProgramForm<Form1Variables> {
 public:
+    // The DSLAM VLAN calculator works from network; the built-in one without.
+    explicit Form1(std::shared_ptr<const core::Network> network);
     Form1();
     ~Form1() override;
 
@@ -54,6 +58,7 @@ public:
     void Command15_Click();
 
 private:
+    std::shared_ptr<const core::Network> network_;
     ReferencePageRegistry pages_;
 };
 

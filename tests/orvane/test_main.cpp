@@ -6,6 +6,7 @@
 
 int RunMainWindowTests(int argc, char** argv);
 int RunReferencePageTests(int argc, char** argv);
+int RunNetworkTests(int argc, char** argv);
 int RunProgramEndTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     }
     int failures = RunMainWindowTests(argc, argv);
     failures += RunReferencePageTests(argc, argv);
+    failures += RunNetworkTests(argc, argv);
     // Last: it runs the application's own event loop to its end.
     failures += RunProgramEndTests(argc, argv);
     return failures == 0 ? 0 : 1;

@@ -28,8 +28,7 @@ private:
 
 }  // namespace
 
-CalculatorPage::CalculatorPage()
-    : network_(std::shared_ptr<const core::Network>(), &core::BuiltInNetwork()) {  // a constant, owned by no one
+CalculatorPage::CalculatorPage() : network_(core::SharedBuiltInNetwork()) {
     for (const core::CalculatorBox& box : core::kCalculatorBoxes) fields_.Write(box.name, box.openingText);
 }
 

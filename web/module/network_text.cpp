@@ -9,7 +9,7 @@
 namespace web {
 
 std::shared_ptr<const core::Network> NetworkFromText(const std::optional<std::string>& text, std::string_view name) {
-    if (!text) return {std::shared_ptr<const core::Network>(), &core::BuiltInNetwork()};  // a constant, owned by no one
+    if (!text) return core::SharedBuiltInNetwork();
     return std::make_shared<const core::Network>(core::ReadNetwork(*text, name));
 }
 
