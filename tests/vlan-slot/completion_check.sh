@@ -38,4 +38,11 @@ expect ', \; tab' vlan-slot 48 --delimiter ''
 expect '\;' vlan-slot 48 --delimiter ';'
 expect 'table tsv' vlan-slot 48 --format t
 expect '--strict' vlan-slot 48 --st
+expect 'network' vlan-slot netw
+expect 'map' vlan-slot ma
+expect '--network' vlan-slot map 3900 --net
+expect '--network' vlan-slot find dslam 3900 --net
+expect '' vlan-slot find 48 --net
+expect '' vlan-slot 48 --net
+expect '--network' vlan-slot dslam 3900 --net
 exit $failed
