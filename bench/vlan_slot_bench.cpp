@@ -5,10 +5,12 @@
 // million random VLANs through `vlan-slot 48` to CSV, against the mawk
 // one-liner and the Python script that compute the same slot and port
 // approximately; peak memory at ten million records against ten thousand;
-// and find over the whole range. The sides alternate, run after run. Needs
-// mawk, python3 and GNU time (/usr/bin/time).
+// find over the whole range; and, given a network file, `vlan-slot dslam`
+// over a million inner VLANs on it against the built-in network, and map.
+// The sides alternate, run after run. Needs mawk, python3 and GNU time
+// (/usr/bin/time).
 //
-//   vlan_slot_bench PROGRAM PYTHON_SCRIPT [--runs N]
+//   vlan_slot_bench PROGRAM PYTHON_SCRIPT [--runs N] [--network FILE]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -71,12 +73,13 @@ double PeakKib(const std::vector<std::string>& command, const std::string& input
     return kib;
 }
 
-// count random VLANs from 128 to 4094, one a line, the same on every run.
-std::string WriteVlans(const std::string& folder, std::size_t count) {
-    const std::string path = folder + "/vlans-" + std::to_string(count) + ".txt";
+// count random VLANs from low to high, one a line, the same on every run.
+std::string WriteVlans(const std::string& folder, std::size_t count, int low = 128, int high = 4094) {
+    const std::string path =
+        folder + "/vlans-" + std::to_string(count) + "-" + std::to_string(low) + "-" + std::to_string(high) + ".txt";
     std::ofstream out(path);
     std::mt19937 engine(20261212);
-    std::uniform_int_distribution<int> vlan(128, 4094);
+    std::uniform_int_distribution<int> vlan(low, high);
     std::string text;
     for (std::size_t i = 0; i < count; ++i) {
         text += std::to_string(vlan(engine));
@@ -117,10 +120,18 @@ int main(int argc, char** argv) {
     const std::string program = argv[1];
     const std::string script = argv[2];
     int runs = 10;
-    if (argc >= 5 && std::string(argv[3]) == "--runs") runs = std::atoi(argv[4]);
+    std::string network;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        if (std::string(argv[i]) == "--runs") runs = std::atoi(argv[i + 1]);
+        if (std::string(argv[i]) == "--network") network = argv[i + 1];
+    }
 
     char folderTemplate[] = "/tmp/vlan-slot-bench-XXXXXX";
     const std::string folder = ::mkdtemp(folderTemplate);
+    // No network file of this machine's or user's: without --network the
+    // DSLAM calculator works from the built-in network.
+    ::setenv("XDG_CONFIG_HOME", (folder + "/no-configuration").c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", (folder + "/no-configuration").c_str(), 1);
     const std::string million = WriteVlans(folder, 1'000'000);
 
     const std::vector<std::string> vlanSlot = {program, "48"};
@@ -186,6 +197,35 @@ int main(int argc, char** argv) {
     const bench::Summary findTime = bench::Summarise(find);
     bench::PrintFigure("vlan-slot find 24, 1 to 4094, whole process", "ms", findTime);
     pass &= bench::PrintRatio("vlan-slot find / 50 ms", findTime.median / 50, 1.0);
+
+    if (!network.empty()) {
+        // The inner VLANs of DSLAM VLAN 3900's bands, which the file has as built in.
+        const std::string inner = WriteVlans(folder, 1'000'000, 127, 703);
+        const std::vector<std::string> builtIn = {program, "dslam", "3900"};
+        const std::vector<std::string> fromFile = {program, "dslam", "3900", "--network", network};
+        std::vector<double> onBuiltIn, onFile;
+        for (int run = 0; run < runs; ++run) {
+            if (run % 2 == 0) {
+                onBuiltIn.push_back(Run(builtIn, inner));
+                onFile.push_back(Run(fromFile, inner));
+            } else {
+                onFile.push_back(Run(fromFile, inner));
+                onBuiltIn.push_back(Run(builtIn, inner));
+            }
+        }
+        bench::PrintFigure("vlan-slot dslam 3900, 1M inner VLANs, built-in network", "ms", bench::Summarise(onBuiltIn));
+        bench::PrintFigure("the same with a 2,000-entry network file", "ms", bench::Summarise(onFile));
+        pass &= bench::PrintRatio("vlan-slot dslam, 2,000-entry network / built-in", Median(onFile) / Median(onBuiltIn),
+                                  1.1);
+        std::vector<double> map;
+        for (int run = 0; run < runs; ++run) {
+            map.push_back(Run({program, "map", "3900", "--network", network}, "/dev/null"));
+        }
+        const bench::Summary mapTime = bench::Summarise(map);
+        bench::PrintFigure("vlan-slot map 3900, 2,000-entry network, whole process", "ms", mapTime);
+        pass &= bench::PrintRatio("vlan-slot map / 50 ms", mapTime.median / 50, 1.0);
+        std::remove(inner.c_str());
+    }
 
     std::remove(million.c_str());
     std::remove(tenThousand.c_str());
