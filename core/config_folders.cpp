@@ -51,6 +51,13 @@ std::vector<std::filesystem::path> ConfigFolders(const XdgEnvironment& environme
 }
 
 std::optional<std::filesystem::path> FindConfigFile(std::string_view relative, const XdgEnvironment& environment) {
+    std::vector<std::filesystem::path> files = FindConfigFiles(relative, environment);
+    if (files.empty()) return std::nullopt;
+    return std::move(files.front());
+}
+
+std::vector<std::filesystem::path> FindConfigFiles(std::string_view relative, const XdgEnvironment& environment) {
+    std::vector<std::filesystem::path> files;
     for (const std::filesystem::path& folder : ConfigFolders(environment)) {
         std::filesystem::path candidate = folder / relative;
         std::error_code error;
@@ -58,9 +65,9 @@ std::optional<std::filesystem::path> FindConfigFile(std::string_view relative, c
         // it says why, rather than a folder further down being used in silence.
         const bool exists = std::filesystem::exists(candidate, error);
         if (exists || (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory))
-            return candidate;
+            files.push_back(std::move(candidate));
     }
-    return std::nullopt;
+    return files;
 }
 
 std::optional<std::filesystem::path> CacheFolder(const XdgEnvironment& environment) {

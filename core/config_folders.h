@@ -34,6 +34,9 @@ std::vector<std::filesystem::path> ConfigFolders(const XdgEnvironment& environme
 // configuration folders, or nullopt when there is none.
 std::optional<std::filesystem::path> FindConfigFile(std::string_view relative, const XdgEnvironment& environment);
 
+// Every such file, the first one first.
+std::vector<std::filesystem::path> FindConfigFiles(std::string_view relative, const XdgEnvironment& environment);
+
 // The user's cache folder: $XDG_CACHE_HOME, or ~/.cache; nullopt when neither
 // can be known.
 std::optional<std::filesystem::path> CacheFolder(const XdgEnvironment& environment);

@@ -24,4 +24,10 @@ inline constexpr std::string_view kNetworkFile = "vlan-tools/network.csv";
 std::shared_ptr<const Network> NetworkInUse(const std::optional<std::filesystem::path>& given,
                                             const XdgEnvironment& environment);
 
+// The same, with passedOver left out of the configuration folders' files as
+// if it were not there: the file that `vlan-slot network` is writing to,
+// emptied by the shell before the program even starts.
+std::shared_ptr<const Network> NetworkInUse(const std::optional<std::filesystem::path>& given,
+                                            const XdgEnvironment& environment, const std::filesystem::path& passedOver);
+
 }  // namespace core

@@ -31,6 +31,32 @@ bool UsesNetwork(const lists::Request& request) {
             request.calculator == lists::Calculator::DslamVlan);
 }
 
+// The network the command works from. `vlan-slot network > FILE` may be
+// writing to the very file it would print, emptied by the shell before the
+// program starts: found in the configuration folders, it is passed over and
+// the network that is in use without it is printed; any other file that is
+// also the output is refused (nullptr and the problem), since printing into
+// it would lose it or double it.
+std::shared_ptr<const core::Network> NetworkFor(const lists::Request& request, std::string& problem) {
+    const core::XdgEnvironment environment = core::XdgEnvironment::OfProcess();
+    if (request.kind == lists::Request::Kind::Network) {
+        const std::optional<std::filesystem::path> file =
+            request.networkFile ? std::optional<std::filesystem::path>(*request.networkFile)
+                                : core::FindConfigFile(core::kNetworkFile, environment);
+        if (const vlan_slot::OutputIsFile output =
+                file ? vlan_slot::StandardOutputIs(*file) : vlan_slot::OutputIsFile();
+            output.same) {
+            if (!output.empty || request.networkFile) {
+                problem = "the network file " + file->string() +
+                          " is the output as well: print the network into another file";
+                return nullptr;
+            }
+            return core::NetworkInUse(std::nullopt, environment, *file);
+        }
+    }
+    return core::NetworkInUse(request.networkFile, environment);
+}
+
 int Run(const std::vector<std::string>& arguments, const vlan_slot::ClosedStandardStreams& closed) {
     const vlan_slot::ParsedCommandLine parsed = vlan_slot::ParseCommandLine(arguments);
     if (!parsed.request) {
@@ -44,9 +70,10 @@ int Run(const std::vector<std::string>& arguments, const vlan_slot::ClosedStanda
     const lists::Request& request = *parsed.request;
     std::shared_ptr<const core::Network> network;
     if (UsesNetwork(request)) {
-        network = core::NetworkInUse(request.networkFile, core::XdgEnvironment::OfProcess());
-        if (!network->Usable()) {
-            vlan_slot::Complain(network->Refusal());
+        std::string problem;
+        network = NetworkFor(request, problem);
+        if (!network || !network->Usable()) {
+            vlan_slot::Complain(network ? network->Refusal() : problem);
             return 2;
         }
     }

@@ -4,6 +4,7 @@
 #include "vlan-slot/standard_streams.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +29,14 @@ ClosedStandardStreams OpenStandardStreams() {
     closed.output = ReserveIfClosed(STDOUT_FILENO);
     ReserveIfClosed(STDERR_FILENO);
     return closed;
+}
+
+OutputIsFile StandardOutputIs(const std::filesystem::path& path) {
+    struct stat output {};
+    struct stat file {};
+    if (::fstat(STDOUT_FILENO, &output) != 0 || ::stat(path.c_str(), &file) != 0) return {};
+    if (output.st_dev != file.st_dev || output.st_ino != file.st_ino) return {};
+    return {true, file.st_size == 0};
 }
 
 }  // namespace vlan_slot

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <filesystem>
+
 namespace vlan_slot {
 
 // Which of the standard descriptors the program was started without.
@@ -15,5 +17,13 @@ struct ClosedStandardStreams {
 // anything else is opened: otherwise the first file opened would take its
 // number and be read or written as standard input, output or error.
 ClosedStandardStreams OpenStandardStreams();
+
+// Whether standard output is the file at path itself (as after
+// `vlan-slot network > path`), and whether that file is empty.
+struct OutputIsFile {
+    bool same = false;
+    bool empty = false;
+};
+OutputIsFile StandardOutputIs(const std::filesystem::path& path);
 
 }  // namespace vlan_slot

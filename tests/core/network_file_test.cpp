@@ -208,6 +208,11 @@ TEST(NetworkInUse, AFileGivenWinsThenTheUsersThenTheMachinesAndABrokenOneIsNever
     EXPECT_EQ(dslamOf(std::nullopt), "4");
     const auto given = root.Write("given.csv", File("3504,Lawspet-480,bands,300,300,7,mod24\n"));
     EXPECT_EQ(dslamOf(given), "7");
+    // The user's file passed over, as `vlan-slot network` does with its own output.
+    EXPECT_EQ(PressOn(*core::NetworkInUse(std::nullopt, environment, root.Path() / "user/vlan-tools/network.csv"),
+                      "3504", "300")
+                  .slot,
+              "8");
 
     const auto user = root.Write("user/vlan-tools/network.csv", File("3504,Lawspet-480,24 port,,,,\n"));
     EXPECT_EQ(dslamOf(std::nullopt), user.string() + ":2: layout \"24 port\" is not 48-port, 24-port or bands");

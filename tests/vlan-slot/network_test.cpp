@@ -65,6 +65,39 @@ TEST(NetworkCommand, PrintsTheBuiltInNetworkAsItsSourceFile) {
     EXPECT_EQ(run.status, 0);
 }
 
+// `vlan-slot network > ~/.config/vlan-tools/network.csv`: the shell empties
+// the file before the program starts, and the program must not read that
+// empty file as the network; into a file that is not empty it prints nothing.
+TEST(NetworkCommand, PrintsIntoTheUsersOwnFileWhatIsInUseWithoutIt) {
+    const Configuration configuration;
+    const auto machine = configuration.Write("machine/vlan-tools/network.csv", Network("3504,L,48-port,,,,\n"));
+    const auto user = configuration.Write("user/vlan-tools/network.csv", "");  // as `>` leaves it
+    vlan_slot_test::ProgramSetting setting;
+    setting.environment = configuration.Environment();
+    setting.outputFile = user.string();
+    ProgramRun run = RunVlanSlot({"network"}, setting);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    std::ifstream written(user, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << written.rdbuf();
+    EXPECT_EQ(bytes.str(), Network("3504,L,48-port,,,,\n"));
+
+    // Printed into the file in use that holds a network, or into the file
+    // given, it would lose the network or double it.
+    run = RunVlanSlot({"network"}, setting);
+    EXPECT_EQ(run.err, "vlan-slot: the network file " + user.string() +
+                           " is the output as well: print the network into another file\n");
+    EXPECT_EQ(run.status, 2);
+    setting.outputFile = machine.string();
+    run = RunVlanSlot({"network", "--network", machine.string()}, setting);
+    EXPECT_EQ(run.status, 2);
+    std::ifstream kept(machine, std::ios::binary);
+    std::ostringstream keptBytes;
+    keptBytes << kept.rdbuf();
+    EXPECT_EQ(keptBytes.str(), Network("3504,L,48-port,,,,\n"));
+}
+
 TEST(NetworkCommand, PrintedAndReadBackChangesNoAnswer) {
     const Configuration none;
     const auto printed = none.Write("printed.csv", RunVlanSlot({"network"}, "", none.Environment()).out);
