@@ -137,11 +137,12 @@ private:
     }
 
     bool WholeRecord(std::string_view raw, std::size_t line, bool runsToTheEnd);
-    bool Line(std::span<const std::string> fields, std::size_t line);
+    bool Line(std::span<const std::string_view> fields, std::size_t line);
     bool AddBand(std::size_t entry, const Band& band, std::size_t line);
     bool AddEntry(Dslam dslam, std::size_t line);
 
     std::string_view fileName_;
+    bool ascii_ = false;  // the whole text is ASCII, so each part of it is UTF-8
     std::string refusal_;
     std::vector<Dslam> dslams_;
     std::vector<std::size_t> firstLines_;  // the line each entry starts on
@@ -152,21 +153,28 @@ private:
 
 Network Reader::Read(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    CsvFields fields;
+    ascii_ = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    CsvFields csv;
+    std::vector<std::string_view> fields;
     std::size_t line = 1;
     bool atHeader = true;
     while (!text.empty()) {
+        const std::size_t lineEnd = std::min(text.find('\n'), text.size() - 1);
+        const std::string_view physical = text.substr(0, lineEnd + 1);
         // Comments and blank lines are lines, whatever quotes they hold.
         if (!atHeader && (text.front() == '#' || BlankLine(text))) {
-            const std::size_t end = std::min(text.find('\n'), text.size() - 1);
-            if (!WholeRecord(text.substr(0, end + 1), line, false)) return Network::Refused(refusal_);
-            text.remove_prefix(end + 1);
+            if (!WholeRecord(physical, line, false)) return Network::Refused(refusal_);
+            text.remove_prefix(physical.size());
             ++line;
             continue;
         }
-        const std::size_t end = RecordEnd(text, kCsv);
+        // Most lines hold no quote: each is a record, its fields between the
+        // commas. A quote may hold commas and line breaks, and takes the
+        // CSV reader.
+        const bool quoted = physical.find('"') != std::string_view::npos;
+        const std::size_t end = quoted ? RecordEnd(text, kCsv) : lineEnd;
         const std::string_view raw = end == std::string_view::npos ? text : text.substr(0, end + 1);
-        if (!WholeRecord(raw, line, end == std::string_view::npos)) return Network::Refused(refusal_);
+        if (!WholeRecord(raw, line, quoted && end == std::string_view::npos)) return Network::Refused(refusal_);
         const std::string_view record = WithoutLineEnding(raw);
         if (atHeader) {
             if (record != kNetworkHeader) {
@@ -175,10 +183,21 @@ Network Reader::Read(std::string_view text) {
             }
             atHeader = false;
         } else {
-            fields.Split(record, kCsv.delimiter);
-            if (!Line(fields.Fields(), line)) return Network::Refused(refusal_);
+            fields.clear();
+            if (quoted) {
+                csv.Split(record, kCsv.delimiter);
+                fields.assign(csv.Fields().begin(), csv.Fields().end());
+            } else {
+                for (std::string_view rest = record;;) {
+                    const std::size_t comma = rest.find(kCsv.delimiter);
+                    fields.push_back(rest.substr(0, comma));
+                    if (comma == std::string_view::npos) break;
+                    rest.remove_prefix(comma + 1);
+                }
+            }
+            if (!Line(fields, line)) return Network::Refused(refusal_);
         }
-        line += LineBreaks(raw);
+        line += quoted ? LineBreaks(raw) : 1;
         text.remove_prefix(raw.size());
     }
     if (atHeader) {
@@ -198,7 +217,7 @@ Network Reader::Read(std::string_view text) {
 bool Reader::WholeRecord(std::string_view raw, std::size_t line, bool runsToTheEnd) {
     std::size_t problemLine = 0;
     std::string_view problem;
-    if (const std::size_t bad = FirstNonUtf8(raw); bad != std::string_view::npos) {
+    if (const std::size_t bad = ascii_ ? std::string_view::npos : FirstNonUtf8(raw); bad != std::string_view::npos) {
         problemLine = line + LineBreaks(raw.substr(0, bad));
         problem = "bytes that are not UTF-8: save the file as CSV UTF-8";
     }
@@ -214,16 +233,16 @@ bool Reader::WholeRecord(std::string_view raw, std::size_t line, bool runsToTheE
     return problem.empty() || Refuse(problemLine, problem);
 }
 
-bool Reader::Line(std::span<const std::string> fields, std::size_t line) {
+bool Reader::Line(std::span<const std::string_view> fields, std::size_t line) {
     if (fields.size() != kFieldCount) {
         return Refuse(line, fmt::format("{} {} where a line has {}: {}", fields.size(),
                                         fields.size() == 1 ? "field" : "fields", kFieldCount, kNetworkHeader));
     }
-    const std::string& vlans = fields[0];
+    const std::string_view vlans = fields[0];
     const std::size_t dash = vlans.find('-');
     const std::optional<int> firstVlan = WholeNumber(vlans.substr(0, dash), 1, kHighestVlan);
     const std::optional<int> lastVlan =
-        dash == std::string::npos ? firstVlan : WholeNumber(std::string_view(vlans).substr(dash + 1), 1, kHighestVlan);
+        dash == std::string_view::npos ? firstVlan : WholeNumber(vlans.substr(dash + 1), 1, kHighestVlan);
     if (!firstVlan || !lastVlan) {
         return Refuse(line, fmt::format("dslam_vlan {} is not a DSLAM VLAN from 1 to {} (3900) or a range of them "
                                         "(2002-2023)",
@@ -240,8 +259,8 @@ bool Reader::Line(std::span<const std::string> fields, std::size_t line) {
     dslam.lastVlan = static_cast<std::int16_t>(*lastVlan);
     dslam.name = fields[1];
     dslam.layout = *layout;
-    const std::span<const std::string> bandFields = fields.subspan(3);
-    const auto empty = [](const std::string& field) { return field.empty(); };
+    const std::span<const std::string_view> bandFields = fields.subspan(3);
+    const auto empty = [](std::string_view field) { return field.empty(); };
     if (*layout != Layout::Bands) {
         if (!std::all_of(bandFields.begin(), bandFields.end(), empty)) {
             return Refuse(line, fmt::format("a {} line leaves first_inner_vlan, last_inner_vlan, slot and port empty",
