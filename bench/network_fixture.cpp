@@ -5,15 +5,21 @@
 // network's own first (so that its DSLAM VLANs answer as built in), then
 // DSLAM VLANs of every layout on the free numbers, one in five laid out in
 // twelve bands, and one DSLAM of a thousand bands. The same file every time.
+// Then reads it as the programs do at start, again and again, and prints how
+// long a reading takes as a bench/report.h figure.
 //
 //   network_fixture FILE
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "bench/report.h"
 #include "core/built_in_network.h"
 #include "core/network.h"
+#include "core/network_file.h"
 
 namespace {
 
@@ -55,5 +61,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "network_fixture: cannot write %s\n", argv[1]);
         return 2;
     }
+    std::vector<double> readings;
+    for (int run = 0; run < 50; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const core::Network network = core::ReadNetworkFile(argv[1]);
+        readings.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (!network.Usable() || network.Dslams().size() != kEntries) {
+            std::fprintf(stderr, "network_fixture: %s is not read back whole: %s\n", argv[1],
+                         network.Refusal().c_str());
+            return 2;
+        }
+    }
+    bench::PrintFigure("reading the 2,000-entry network file, in process", "ms", bench::Summarise(readings));
     return 0;
 }

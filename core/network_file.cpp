@@ -361,6 +361,10 @@ Network ReadNetworkFile(const std::filesystem::path& path) {
     std::FILE* file = std::fopen(name.c_str(), "rb");
     if (file == nullptr) return Network::Refused("cannot read " + name + ": " + std::strerror(errno));
     std::string text;
+    // Read into place at once; a size that cannot be known (a pipe) grows as it comes.
+    if (const std::uintmax_t size = std::filesystem::file_size(path, ignored); !ignored) {
+        text.reserve(static_cast<std::size_t>(size));
+    }
     char buffer[1 << 16];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
     const int error = std::ferror(file) ? errno : 0;
