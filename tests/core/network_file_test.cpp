@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct RefusedFile {
     std::string text;
     std::string refusal;
 };
+
+// Tests are listed by the mistake, not by the bytes of the case.
+void PrintTo(const RefusedFile& file, std::ostream* out) { *out << file.mistake; }
 
 std::string File(std::string_view lines) { return std::string(kHeader) + std::string(lines); }
 
