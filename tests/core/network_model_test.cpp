@@ -15,6 +15,7 @@
 
 #include "core/dslam_vlan.h"
 #include "core/network_file.h"
+#include "tests/support/sanitizer_build.h"
 
 namespace {
 
@@ -195,16 +196,20 @@ TEST(RandomNetwork, WorksAsItsModelForEveryDslamVlan) {
         }
     };
     // Every DSLAM VLAN, at inner VLANs where the layouts change their answer.
-    for (int dslamVlan = 1; dslamVlan <= 4094; ++dslamVlan) {
+    for (int dslamVlan = 1; dslamVlan <= 4094; dslamVlan += test_support::kUnderAddressSanitizer ? 7 : 1) {
         for (const int innerVlan : {1, 126, 127, 128, 510, 511, 4094}) {
             check(network, dslamVlan, innerVlan);
             check(again, dslamVlan, innerVlan);
         }
     }
-    // One DSLAM VLAN of each entry, at every inner VLAN.
+    // One DSLAM VLAN of each entry, at every inner VLAN (under AddressSanitizer,
+    // at a sample of them: every 29th, from a different start for each entry).
+    const int step = test_support::kUnderAddressSanitizer ? 29 : 1;
     for (const ModelEntry& entry : entries) {
         const int dslamVlan = entry.first + random.Below(entry.last - entry.first + 1);
-        for (int innerVlan = 1; innerVlan <= 4094; ++innerVlan) check(network, dslamVlan, innerVlan);
+        for (int innerVlan = 1 + random.Below(step); innerVlan <= 4094; innerVlan += step) {
+            check(network, dslamVlan, innerVlan);
+        }
     }
     EXPECT_EQ(differences, 0u) << "seed " << kSeed;
 }

@@ -13,25 +13,16 @@
 #include "core/built_in_network.h"
 #include "core/network_file.h"
 #include "lists/calculation.h"
+#include "tests/support/sanitizer_build.h"
 
 namespace {
 
 using lists::Calculator;
 using lists::RecordCalculation;
 
-// Every inner VLAN; under the sanitizers, whose unoptimised build is some
-// thirty times slower and looks for other faults, every seventh.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kInnerVlanStep = 7;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kInnerVlanStep = 7;
-#else
-constexpr int kInnerVlanStep = 1;
-#endif
-#else
-constexpr int kInnerVlanStep = 1;
-#endif
+// Every inner VLAN; under AddressSanitizer every 97th, which still reaches
+// every band of the built-in network.
+constexpr int kInnerVlanStep = test_support::kUnderAddressSanitizer ? 97 : 1;
 
 TEST(BuiltInNetwork, PrintedAndReadBackGivesTheSameRowsForEveryDslamVlanAndInnerVlan) {
     const core::Network& builtIn = core::BuiltInNetwork();

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "tests/support/sanitizer_build.h"
+
 namespace soak {
 
 // How long and how hard the soak runs. The defaults keep it short enough for
@@ -21,17 +23,6 @@ Settings SettingsFromEnvironment();
 
 // Whether this build runs under AddressSanitizer, whose quarantine holds
 // freed memory back and makes resident memory say nothing about leaks.
-constexpr bool kUnderAddressSanitizer =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    true;
-#else
-    false;
-#endif
-#else
-    false;
-#endif
+constexpr bool kUnderAddressSanitizer = test_support::kUnderAddressSanitizer;
 
 }  // namespace soak
