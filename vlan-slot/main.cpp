@@ -14,48 +14,13 @@
 
 #include "core/built_in_network.h"
 #include "core/network_file.h"
-#include "core/network_in_use.h"
 #include "vlan-slot/batch.h"
 #include "vlan-slot/command_line.h"
+#include "vlan-slot/network_choice.h"
 #include "vlan-slot/output.h"
 #include "vlan-slot/standard_streams.h"
 
 namespace {
-
-// Whether the command works from the network: only these read its file, so
-// that a broken one never stops the other calculators.
-bool UsesNetwork(const lists::Request& request) {
-    using Kind = lists::Request::Kind;
-    return request.kind == Kind::Network || request.kind == Kind::Map ||
-           ((request.kind == Kind::Calculate || request.kind == Kind::Find) &&
-            request.calculator == lists::Calculator::DslamVlan);
-}
-
-// The network the command works from. `vlan-slot network > FILE` may be
-// writing to the very file it would print, emptied by the shell before the
-// program starts: found in the configuration folders, it is passed over and
-// the network that is in use without it is printed; any other file that is
-// also the output is refused (nullptr and the problem), since printing into
-// it would lose it or double it.
-std::shared_ptr<const core::Network> NetworkFor(const lists::Request& request, std::string& problem) {
-    const core::XdgEnvironment environment = core::XdgEnvironment::OfProcess();
-    if (request.kind == lists::Request::Kind::Network) {
-        const std::optional<std::filesystem::path> file =
-            request.networkFile ? std::optional<std::filesystem::path>(*request.networkFile)
-                                : core::FindConfigFile(core::kNetworkFile, environment);
-        if (const vlan_slot::OutputIsFile output =
-                file ? vlan_slot::StandardOutputIs(*file) : vlan_slot::OutputIsFile();
-            output.same) {
-            if (!output.empty || request.networkFile) {
-                problem = "the network file " + file->string() +
-                          " is the output as well: print the network into another file";
-                return nullptr;
-            }
-            return core::NetworkInUse(std::nullopt, environment, *file);
-        }
-    }
-    return core::NetworkInUse(request.networkFile, environment);
-}
 
 int Run(const std::vector<std::string>& arguments, const vlan_slot::ClosedStandardStreams& closed) {
     const vlan_slot::ParsedCommandLine parsed = vlan_slot::ParseCommandLine(arguments);
@@ -69,9 +34,9 @@ int Run(const std::vector<std::string>& arguments, const vlan_slot::ClosedStanda
     }
     const lists::Request& request = *parsed.request;
     std::shared_ptr<const core::Network> network;
-    if (UsesNetwork(request)) {
+    if (vlan_slot::UsesNetwork(request)) {
         std::string problem;
-        network = NetworkFor(request, problem);
+        network = vlan_slot::NetworkFor(request, problem);
         if (!network || !network->Usable()) {
             vlan_slot::Complain(network ? network->Refusal() : problem);
             return 2;

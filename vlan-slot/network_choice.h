@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/network.h"
+#include "lists/request.h"
+
+namespace vlan_slot {
+
+// Whether the command works from the network: only these read its file, so
+// that a broken one never stops the other calculators.
+bool UsesNetwork(const lists::Request& request);
+
+// The network the command works from: --network FILE, else the first
+// vlan-tools/network.csv of the configuration folders, else the built-in one.
+// `vlan-slot network > FILE` may be writing to the very file it would print,
+// emptied by the shell before the program starts: found in the
+// configuration folders, it is passed over and the network that is in use
+// without it is printed; any other file that is also the output is refused
+// (nullptr, and problem says why), since printing into it would lose it or
+// double it.
+std::shared_ptr<const core::Network> NetworkFor(const lists::Request& request, std::string& problem);
+
+}  // namespace vlan_slot
