@@ -13,7 +13,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { kWebDir, newContext, region, startBrowser } from '../web/tests/browser.mjs';
+import { kWebDir, region, startProfileBrowser } from '../web/tests/browser.mjs';
 
 const sizesAt = process.argv.indexOf('--sizes');
 const sizes = (sizesAt > 0 ? process.argv[sizesAt + 1] : '200,1000').split(',').map(Number);
@@ -47,7 +47,7 @@ async function writeExport(folder, megabytes) {
 }
 
 // The browser's renderer processes: those started by this program's
-// Chromium with --type=renderer.
+// Chromium with --type=renderer. One page is open at a time.
 function renderers() {
   const parents = new Map();
   const found = [];
@@ -81,8 +81,7 @@ function rssMiB(pids) {
 }
 
 async function measure(session, { file, records }) {
-  const context = await newContext(session);
-  const page = await context.newPage();
+  const page = await session.context.newPage();
   await page.goto(session.url);
   await page.waitForSelector('html[data-ready="true"]');
   const lists = region(page, 'Lists');
@@ -106,7 +105,7 @@ async function measure(session, { file, records }) {
   const seconds = (performance.now() - start) / 1000;
   const summary = await page.evaluate(() => document.getElementById('lists-summary').textContent);
   const alerts = await page.getByRole('alert').allTextContents();
-  await context.close();
+  await page.close();
   const converted = summary === `${records} rows written.` && alerts.length === 0;
   return { idle, peak, seconds, converted, said: alerts[0] || summary };
 }
@@ -116,7 +115,8 @@ if (!kWebDir) {
   process.exit(2);
 }
 const folder = mkdtempSync(path.join(tmpdir(), 'web-memory-'));
-const session = await startBrowser();
+// A browser profile on disk, whose storage takes a gigabyte as a user's does.
+const session = await startProfileBrowser(path.join(folder, 'profile'));
 let pass = true;
 try {
   for (const megabytes of sizes) {

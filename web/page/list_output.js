@@ -54,8 +54,11 @@ class FileOutput {
     return output;
   }
 
+  // A write cut short is the storage's quota reached.
   write(bytes) {
-    if (this.access.write(bytes, { at: this.size }) !== bytes.length) throw new Error('cannot write the output');
+    if (this.access.write(bytes, { at: this.size }) !== bytes.length) {
+      throw new DOMException('the storage is full', 'QuotaExceededError');
+    }
     this.size += bytes.length;
   }
 

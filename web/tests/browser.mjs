@@ -26,15 +26,34 @@ const kFlags = [
   `--host-resolver-rules=MAP ${kIntranetHost} 127.0.0.1`,
 ];
 
+const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
+
 export async function startBrowser() {
   if (!kWebDir) throw new Error('WEB_DIR names the web edition\'s folder (build-web/web)');
   const { server, url } = await serve(kWebDir);
-  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: kFlags });
+  const browser = await chromium.launch({ executablePath: kChromium, args: kFlags });
   return {
     url,
     browser,
     async close() {
       await browser.close();
+      server.close();
+    },
+  };
+}
+
+// The same with a profile kept in profileFolder, as a user's browser keeps
+// one: its storage on disk, with the quota a real profile has.
+export async function startProfileBrowser(profileFolder) {
+  if (!kWebDir) throw new Error('WEB_DIR names the web edition\'s folder (build-web/web)');
+  const { server, url } = await serve(kWebDir);
+  const context = await chromium.launchPersistentContext(profileFolder, { executablePath: kChromium, args: kFlags });
+  context.setDefaultTimeout(0);
+  return {
+    url,
+    context,
+    async close() {
+      await context.close();
       server.close();
     },
   };
