@@ -314,20 +314,23 @@ describe('every way a conversion ends leaves Lists working', () => {
   test('in one message, and CONVERT converts again after it', async () => {
     for (const c of kEnds) {
       const planted = c.plant ? await servePlanted(c.plant) : null;
-      // No service worker: it would keep the planted files for good.
-      const { context, page } = await openPage(session, { serviceWorkers: 'block' }, { url: planted?.url });
-      await c.give(page);
-      await settle(page);
-      await convertButton(page).click();
-      if (c.cancel) await lists(page).getByRole('button', { name: 'CANCEL' }).click();
-      const ended = await outcome(page);
-      assert.deepEqual(ended.alerts, c.alerts, c.what);
-      assert.equal(ended.summary, c.summary ?? '', c.what);
-      planted?.restore();
-      const again = await convert(page, { file: fixture('again.csv', '176\n128\n') });
-      assertSameBytes(again.bytes, vlanSlot(['48', '--format', 'csv'], '176\n128\n').out, `${c.what}, then again`);
-      await context.close();
-      planted?.close();
+      try {
+        // No service worker: it would keep the planted files for good.
+        const { context, page } = await openPage(session, { serviceWorkers: 'block' }, { url: planted?.url });
+        await c.give(page);
+        await settle(page);
+        await convertButton(page).click();
+        if (c.cancel) await lists(page).getByRole('button', { name: 'CANCEL' }).click();
+        const ended = await outcome(page);
+        assert.deepEqual(ended.alerts, c.alerts, c.what);
+        assert.equal(ended.summary, c.summary ?? '', c.what);
+        planted?.restore();
+        const again = await convert(page, { file: fixture('again.csv', '176\n128\n') });
+        assertSameBytes(again.bytes, vlanSlot(['48', '--format', 'csv'], '176\n128\n').out, `${c.what}, then again`);
+        await context.close();
+      } finally {
+        planted?.close();
+      }
     }
   });
 
