@@ -123,8 +123,8 @@ async function lists(session, file) {
       // the page: from the moment the press is asked for to its answer.
       const pressed = await page.evaluate(async (vlan) => {
         const times = [];
-        const convert = document.getElementById('convert');
-        while (convert.disabled) {
+        const lists = document.getElementById('lists');
+        while (lists.getAttribute('aria-busy') === 'true') {
           times.push(await new Promise((resolve) => {
             const asked = performance.now();
             setTimeout(() => {

@@ -126,12 +126,23 @@ val BytesOf(std::string_view bytes) {
     return val::global("Uint8Array").new_(view);
 }
 
+std::size_t LengthOf(const val& bytes) { return bytes["length"].as<std::size_t>(); }
+
+// Copies a Uint8Array into the module's memory, where the C++ side has made
+// room for it: a failed allocation is then a std::bad_alloc it can report.
+web::ListConversion::Fill FillFrom(const val& bytes) {
+    return [&bytes](char* where) {
+        val(emscripten::typed_memory_view(LengthOf(bytes), reinterpret_cast<unsigned char*>(where)))
+            .call<void>("set", bytes);
+    };
+}
+
 std::unique_ptr<web::ListConversion> MakeConversion(const val& settings) {
     return std::make_unique<web::ListConversion>(SettingsOf(settings));
 }
 
 // The bytes pushed arrive as a Uint8Array.
-void Push(web::ListConversion& conversion, const std::string& bytes) { conversion.Push(bytes); }
+void Push(web::ListConversion& conversion, const val& bytes) { conversion.Push(LengthOf(bytes), FillFrom(bytes)); }
 
 val TakeOutput(web::ListConversion& conversion) { return BytesOf(conversion.TakeOutput()); }
 
@@ -191,9 +202,10 @@ std::unique_ptr<web::BlockRows> MakeBlockRows(const val& settings, const val& he
 }
 
 // {rows: Uint8Array, tally: {rows, allGotSlotAndPort, error, errorLine}}
-val Work(web::BlockRows& worker, const std::string& records, double firstLine) {
+val Work(web::BlockRows& worker, const val& records, double firstLine) {
     std::string rows;
-    const lists::BlockTally tally = worker.Work(records, static_cast<std::size_t>(firstLine), rows);
+    const lists::BlockTally tally =
+        worker.Work(LengthOf(records), FillFrom(records), static_cast<std::size_t>(firstLine), rows);
     val t = val::object();
     t.set("rows", static_cast<double>(tally.rows));
     t.set("allGotSlotAndPort", tally.allGotSlotAndPort);

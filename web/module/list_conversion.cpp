@@ -4,6 +4,7 @@
 #include "web/module/list_conversion.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/records.h"
 #include "web/module/network_text.h"
@@ -44,14 +45,34 @@ ListConversion::ListConversion(const ListSettings& settings)
     if (!stopped_ && names_.HasHeaderRow(true)) writer_->Header(names_.HeaderRow(), output_);
 }
 
-void ListConversion::Push(std::string_view bytes) {
+void ListConversion::Push(std::size_t size, const Fill& fill) {
     if (stopped_) return;
-    cutter_.Data().append(bytes);
-    Cut(false);
+    try {
+        std::string& data = cutter_.Data();
+        const std::size_t at = data.size();
+        data.resize(at + size);
+        fill(data.data() + at);
+        Cut(false);
+    } catch (const std::bad_alloc&) {
+        Stop(0, kOutOfMemory);
+    }
 }
 
 void ListConversion::Finish() {
-    if (!stopped_) Cut(true);
+    if (stopped_) return;
+    try {
+        Cut(true);
+    } catch (const std::bad_alloc&) {
+        Stop(0, kOutOfMemory);
+    }
+}
+
+void ListConversion::Stop(std::size_t line, std::string_view what) {
+    if (error_.empty()) error_ = lists::LocatedMessage(inputName_, line, what);
+    stopped_ = true;
+    std::string().swap(cutter_.Data());
+    queued_.clear();
+    queued_.shrink_to_fit();
 }
 
 void ListConversion::Cut(bool atEnd) {
@@ -63,7 +84,7 @@ void ListConversion::Cut(bool atEnd) {
         if (names_.HasHeaderRow(true)) writer_->Header(names_.HeaderRow(), output_);
     };
     const auto block = [&](lists::RecordBlock& records) {
-        queued_.push_back(records);
+        queued_.push_back(std::move(records));
         return true;
     };
     cutter_.Cut(atEnd, kBlockBytes, header, block);
@@ -80,10 +101,7 @@ bool ListConversion::BlockDone(const lists::BlockTally& tally) {
     if (stopped_) return false;  // rows after a failed record are not written
     rows_ += tally.rows;
     allGotSlotAndPort_ &= tally.allGotSlotAndPort;
-    if (!tally.error.empty()) {
-        error_ = lists::LocatedMessage(inputName_, tally.errorLine, tally.error);
-        stopped_ = true;
-    }
+    if (!tally.error.empty()) Stop(tally.errorLine, tally.error);
     return true;
 }
 
@@ -93,7 +111,12 @@ void ListConversion::WorkQueued() {
     std::string rows;
     while (NextBlock(block)) {
         rows.clear();
-        if (BlockDone(maker_->Block(block.records, block.firstLine, rows))) output_.append(rows);
+        try {
+            if (BlockDone(maker_->Block(block.records, block.firstLine, rows))) output_.append(rows);
+        } catch (const std::bad_alloc&) {
+            std::string().swap(rows);
+            Stop(block.firstLine, kOutOfMemory);
+        }
     }
 }
 
@@ -135,8 +158,20 @@ BlockRows::BlockRows(const ListSettings& settings, const std::vector<std::string
     if (names_.AwaitingHeader()) names_.TakeHeader(headerFields);
 }
 
-lists::BlockTally BlockRows::Work(std::string_view records, std::size_t firstLine, std::string& rows) {
-    return maker_.Block(records, firstLine, rows);
+lists::BlockTally BlockRows::Work(std::size_t size, const ListConversion::Fill& fill, std::size_t firstLine,
+                                  std::string& rows) {
+    try {
+        records_.resize(size);
+        fill(records_.data());
+        return maker_.Block(records_, firstLine, rows);
+    } catch (const std::bad_alloc&) {
+        // No rows, and the list stops at the block's first line.
+        std::string().swap(rows);
+        lists::BlockTally tally;
+        tally.error = kOutOfMemory;
+        tally.errorLine = firstLine;
+        return tally;
+    }
 }
 
 }  // namespace web

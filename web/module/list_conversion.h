@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@
 #include "lists/row_maker.h"
 
 namespace web {
+
+// What stops a list that needs more memory than there is, in vlan-slot's words.
+inline constexpr std::string_view kOutOfMemory = "out of memory";
 
 // What a list goes through: a calculator, and how its records are found.
 struct ListSettings {
@@ -39,13 +43,19 @@ struct ListSettings {
 // stops, read by the same code. As in vlan-slot, the input is cut into
 // blocks of whole records here, the blocks may be turned into rows elsewhere
 // (by BlockRows, in other workers), and the rows come back here in input
-// order, where the first record that cannot be used stops the list.
+// order, where the first record that cannot be used stops the list. Running
+// out of memory stops it too, as it stops vlan-slot ("NAME: out of memory"),
+// with what it held given back.
 class ListConversion {
 public:
     explicit ListConversion(const ListSettings& settings);
 
-    // Takes the next bytes of the input, and its end; blocks queue up.
-    void Push(std::string_view bytes);
+    // Where the caller writes the next `size` bytes of an input or a block.
+    using Fill = std::function<void(char* where)>;
+
+    // Takes the next bytes of the input, which fill writes, and its end;
+    // blocks queue up.
+    void Push(std::size_t size, const Fill& fill);
     void Finish();
 
     // The oldest block waiting to be worked, taken off the queue; false when
@@ -81,6 +91,8 @@ public:
 
 private:
     void Cut(bool atEnd);
+    // Stops the list with a message about the input, giving its buffers back.
+    void Stop(std::size_t line, std::string_view what);
 
     lists::Request request_;
     std::shared_ptr<const core::Network> network_;
@@ -108,9 +120,13 @@ public:
     // headerFields: the list's header record, when it has one.
     BlockRows(const ListSettings& settings, const std::vector<std::string>& headerFields);
 
-    lists::BlockTally Work(std::string_view records, std::size_t firstLine, std::string& rows);
+    // The block's records are the `size` bytes that fill writes. Out of
+    // memory, the tally says so for the block's first line, with no rows.
+    lists::BlockTally Work(std::size_t size, const ListConversion::Fill& fill, std::size_t firstLine,
+                           std::string& rows);
 
 private:
+    std::string records_;
     lists::Request request_;
     std::shared_ptr<const core::Network> network_;
     lists::ColumnNames names_;

@@ -5,24 +5,25 @@
 // vlan-slot's worker threads do.
 'use strict';
 
-importScripts('vlan-tools.js');
+importScripts('vlan-tools.js', 'worker_errors.js');
 
 const loading = createVlanTools();
 let rows = null;  // the list's BlockRows, made for each new list
 
 self.addEventListener('message', async (event) => {
   const { list, settings, headerFields, id, records, firstLine } = event.data;
-  const module = await loading;
-  if (!rows || rows.list !== list) {
-    rows?.maker.delete();
-    rows = { list, maker: new module.BlockRows(settings, headerFields) };
-  }
   try {
+    const module = await loading;
+    if (!rows || rows.list !== list) {
+      rows?.maker.delete();
+      rows = null;
+      rows = { list, maker: new module.BlockRows(settings, headerFields) };
+    }
     const result = rows.maker.work(records, firstLine);
     self.postMessage({ id, rows: result.rows, tally: result.tally }, [result.rows.buffer]);
   } catch (error) {
-    // Out of memory, at worst: it stops the list, as it stops vlan-slot.
-    const tally = { rows: 0, allGotSlotAndPort: false, error: String(error), errorLine: 0 };
+    // Out of memory, at worst: it stops the list at this block, as in vlan-slot.
+    const tally = { rows: 0, allGotSlotAndPort: true, error: whatStopped(error), errorLine: firstLine };
     self.postMessage({ id, rows: new Uint8Array(0), tally });
   }
 });

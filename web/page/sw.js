@@ -4,6 +4,9 @@
 // Caches every file of the edition on the first visit; after that the page
 // loads and works with the network off. The cache's name changes with any
 // file, so a new release replaces the old files on the next online visit.
+// The files come from the server itself, never from the browser's HTTP
+// cache: behind a server that sends no Cache-Control, that cache would hand
+// the new release the old release's files.
 'use strict';
 
 const kCache = '@CACHE_NAME@';
@@ -12,7 +15,9 @@ const kFiles = [
 ];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(kCache)
+    .then((cache) => cache.addAll(kFiles.map((file) => new Request(file, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

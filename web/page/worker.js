@@ -5,9 +5,11 @@
 // input a megabyte at a time and cuts it into blocks of whole records; rows
 // workers turn the blocks into rows side by side, and the rows go back to
 // the ListConversion in input order, which gives exactly vlan-slot's CSV.
+// The CSV goes to its output as it comes; only its first bytes stay, for
+// the preview. Whatever stops a conversion, the page hears one outcome.
 'use strict';
 
-importScripts('vlan-tools.js');
+importScripts('vlan-tools.js', 'list_output.js', 'worker_errors.js');
 
 const kPieceBytes = 1 << 20;
 const kPreviewBytes = 64 * 1024;
@@ -17,6 +19,9 @@ const loading = createVlanTools();
 const helpers = [];
 for (let i = 0; i < Math.min(2, self.navigator.hardwareConcurrency || 1); ++i) helpers.push(new Worker('rows_worker.js'));
 let lists = 0;
+
+const toFiles = outputsGoToFiles();
+toFiles.then((yes) => self.postMessage({ kind: 'ready', largestInput: yes ? Infinity : kInMemoryBytes }));
 
 // Hands blocks to the rows workers and gives their rows back in order.
 class Dispatch {
@@ -29,20 +34,31 @@ class Dispatch {
     this.delivered = 0;
     this.waiting = new Map();
     this.wakeUp = null;
+    this.failure = null;
     this.listeners = helpers.map((helper) => {
       const listener = (event) => this.arrived(event.data);
+      const failed = (event) => {
+        event.preventDefault();
+        this.failure = new Error(event.message?.replace(/^Uncaught /, '') || 'a rows worker failed');
+        this.wakeUp?.();
+      };
       helper.addEventListener('message', listener);
-      return listener;
+      helper.addEventListener('error', failed);
+      return { listener, failed };
     });
   }
 
   arrived({ id, rows, tally }) {
     this.waiting.set(id, { rows, tally });
-    while (this.waiting.has(this.delivered)) {
-      const done = this.waiting.get(this.delivered);
-      this.waiting.delete(this.delivered++);
-      // The ListConversion says whether the rows belong to the output.
-      if (this.conversion.blockDone(done.tally)) this.output(done.rows);
+    try {
+      while (this.waiting.has(this.delivered)) {
+        const done = this.waiting.get(this.delivered);
+        this.waiting.delete(this.delivered++);
+        // The ListConversion says whether the rows belong to the output.
+        if (this.conversion.blockDone(done.tally)) this.output(done.rows);
+      }
+    } catch (error) {
+      this.failure = error;
     }
     this.wakeUp?.();
   }
@@ -59,46 +75,55 @@ class Dispatch {
     }
   }
 
-  settled() { return new Promise((resolve) => { this.wakeUp = resolve; }); }
+  // Until a block comes back; a rows worker that failed stops the list.
+  async settled() {
+    if (!this.failure) await new Promise((resolve) => { this.wakeUp = resolve; });
+    if (this.failure) throw this.failure;
+  }
 
   async finish() {
     while (this.delivered < this.sent) await this.settled();
-    helpers.forEach((helper, i) => helper.removeEventListener('message', this.listeners[i]));
+  }
+
+  close() {
+    helpers.forEach((helper, i) => {
+      helper.removeEventListener('message', this.listeners[i].listener);
+      helper.removeEventListener('error', this.listeners[i].failed);
+    });
   }
 }
 
-// The output's first bytes, for the preview.
-function firstBytes(chunks, limit) {
-  const parts = [];
-  let length = 0;
-  for (const chunk of chunks) {
-    if (length >= limit) break;
-    const part = chunk.subarray(0, limit - length);
-    parts.push(part);
-    length += part.length;
+// Keeps the output's first bytes, for the preview.
+class FirstBytes {
+  constructor(limit) {
+    this.bytes = new Uint8Array(limit);
+    this.length = 0;
   }
-  const bytes = new Uint8Array(length);
-  let at = 0;
-  for (const part of parts) { bytes.set(part, at); at += part.length; }
-  return bytes;
+
+  take(chunk) {
+    const part = chunk.subarray(0, this.bytes.length - this.length);
+    this.bytes.set(part, this.length);
+    this.length += part.length;
+  }
+
+  get kept() { return this.bytes.subarray(0, this.length); }
 }
 
-self.addEventListener('message', async (event) => {
-  const { settings, input } = event.data;
-  const module = await loading;
-  const conversion = new module.ListConversion(settings);
+async function convert(module, { settings, input, outputName }) {
+  const output = (await toFiles) ? await FileOutput.open(outputName) : new MemoryOutput();
+  let conversion = null;
+  let dispatch = null;
   try {
-    const chunks = [];
-    const take = () => {
-      const bytes = conversion.takeOutput();
-      if (bytes.length > 0) chunks.push(bytes);
+    conversion = new module.ListConversion(settings);
+    const first = new FirstBytes(kPreviewBytes);
+    const write = (bytes) => {
+      if (bytes.length === 0) return;
+      first.take(bytes);
+      output.write(bytes);
     };
     // A block's rows go out after what the ListConversion wrote before them.
-    const output = (rows) => {
-      take();
-      if (rows.length > 0) chunks.push(rows);
-    };
-    const dispatch = helpers.length > 0 ? new Dispatch(conversion, settings, ++lists, output) : null;
+    const take = () => write(conversion.takeOutput());
+    dispatch = helpers.length > 0 ? new Dispatch(conversion, settings, ++lists, (rows) => { take(); write(rows); }) : null;
     const work = async () => {
       if (dispatch) await dispatch.sendQueued(); else conversion.workQueued();
       take();
@@ -114,21 +139,46 @@ self.addEventListener('message', async (event) => {
     conversion.close();
     take();
     const error = conversion.error();
-    if (error && chunks.length === 0) {
-      self.postMessage({ kind: 'failed', error });
-      return;
+    if (error && output.size === 0) {
+      output.abandon();
+      return { kind: 'failed', error };
     }
-    self.postMessage({
+    const hasHeader = conversion.hasHeaderRow();
+    const preview = module.previewRows(first.kept, settings.delimiter, kPreviewRows);
+    return {
       kind: 'done',
-      chunks,
+      output: await output.close(),
       error,
       status: conversion.status(),
       rows: conversion.rows(),
-      preview: module.previewRows(firstBytes(chunks, kPreviewBytes), settings.delimiter, kPreviewRows),
-      hasHeader: conversion.hasHeaderRow(),
-      inputName: settings.inputName,
-    }, chunks.map((chunk) => chunk.buffer));
+      preview,
+      hasHeader,
+      // Rows too long for the preview's bytes are left out of it.
+      previewLeavesOut: preview.length < Math.min(kPreviewRows + 1, conversion.rows() + (hasHeader ? 1 : 0)),
+    };
+  } catch (error) {
+    output.abandon();
+    throw error;
   } finally {
-    conversion.delete();
+    dispatch?.close();
+    conversion?.delete();
   }
+}
+
+// One conversion at a time: the page waits for each outcome.
+self.addEventListener('message', async (event) => {
+  const { settings, forget } = event.data;
+  let outcome;
+  try {
+    if (forget) await forgetOutput(forget);
+    outcome = await convert(await loading, event.data);
+  } catch (error) {
+    outcome = {
+      kind: 'failed',
+      error: error instanceof DOMException && error.name === 'QuotaExceededError'
+        ? 'cannot write the output: the browser has no room left for it'
+        : `${settings.inputName}: ${whatStopped(error)}`,
+    };
+  }
+  self.postMessage(outcome);
 });

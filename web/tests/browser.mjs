@@ -3,6 +3,10 @@
 
 // Debian's Chromium, headless, driven by playwright-core (which brings no
 // browser of its own), and the edition served from its folder on 127.0.0.1.
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
 import { chromium } from 'playwright-core';
 
 import { serve } from '../serve.mjs';
@@ -10,17 +14,24 @@ import { serve } from '../serve.mjs';
 export const kWebDir = process.env.WEB_DIR;
 export const kVlanSlot = process.env.VLAN_SLOT;
 
+// A name for 127.0.0.1 that is not the device's own: a page from it is no
+// secure context, as on an office intranet over plain http.
+export const kIntranetHost = 'intranet.test';
+
 // Without the networking flags Chromium keeps calling home, which this
 // closed network refuses.
 const kFlags = [
   '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  `--host-resolver-rules=MAP ${kIntranetHost} 127.0.0.1`,
 ];
+
+const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
 
 export async function startBrowser() {
   if (!kWebDir) throw new Error('WEB_DIR names the web edition\'s folder (build-web/web)');
   const { server, url } = await serve(kWebDir);
-  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: kFlags });
+  const browser = await chromium.launch({ executablePath: kChromium, args: kFlags });
   return {
     url,
     browser,
@@ -31,15 +42,70 @@ export async function startBrowser() {
   };
 }
 
-// A page with the edition loaded and its calculators ready.
-export async function openPage(session, options = {}) {
+// The same with a profile kept in profileFolder, as a user's browser keeps
+// one: its storage on disk, with the quota a real profile has.
+export async function startProfileBrowser(profileFolder) {
+  if (!kWebDir) throw new Error('WEB_DIR names the web edition\'s folder (build-web/web)');
+  const { server, url } = await serve(kWebDir);
+  const context = await chromium.launchPersistentContext(profileFolder, { executablePath: kChromium, args: kFlags });
+  context.setDefaultTimeout(0);
+  return {
+    url,
+    context,
+    async close() {
+      await context.close();
+      server.close();
+    },
+  };
+}
+
+// Waits have no time limit: a busy machine only makes them longer, and CTest
+// stops a test that hangs. WAIT_LIMIT_MS sets one, for trying by hand.
+export async function newContext(session, options = {}) {
   const context = await session.browser.newContext(options);
+  context.setDefaultTimeout(Number(process.env.WAIT_LIMIT_MS ?? 0));
+  return context;
+}
+
+// A copy of the edition with faults planted into its files (name: change),
+// served on a port of its own: a fault reaches every worker, nested ones
+// too. restore() takes the faults out again.
+export async function servePlanted(faults) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'web-planted-'));
+  cpSync(kWebDir, folder, { recursive: true });
+  const plant = (change) => {
+    for (const [name, how] of Object.entries(faults)) {
+      const file = path.join(folder, name);
+      writeFileSync(file, change(how, readFileSync(path.join(kWebDir, name), 'utf8')));
+    }
+  };
+  plant((how, text) => how(text));
+  const { server, url } = await serve(folder);
+  return {
+    url,
+    restore: () => plant((how, text) => text),
+    close() {
+      server.close();
+      rmSync(folder, { recursive: true, force: true });
+    },
+  };
+}
+
+// A page with the edition loaded and its calculators ready. errors: what the
+// page threw; violations: what its Content-Security-Policy refused.
+export async function openPage(session, options = {}, { url = session.url } = {}) {
+  const context = await newContext(session, options);
+  await context.addInitScript(() => {
+    window.cspViolations = [];
+    document.addEventListener('securitypolicyviolation',
+      (event) => window.cspViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
+  });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(session.url);
-  await page.waitForSelector('html[data-ready="true"]', { timeout: 30000 });
-  return { context, page, errors };
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready="true"]');
+  return { context, page, errors, violations: () => page.evaluate(() => window.cspViolations) };
 }
 
 export function region(page, name) {

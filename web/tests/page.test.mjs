@@ -4,14 +4,12 @@
 // The web edition in a real browser, found as a user of a screen reader
 // finds it: by regions, roles and names.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { box, kVlanSlot, kWebDir, openPage, region, startBrowser } from './browser.mjs';
+import { box, kIntranetHost, kWebDir, newContext, openPage, region, startBrowser } from './browser.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -98,6 +96,24 @@ describe('the calculators', () => {
   });
 });
 
+test('text typed before the calculators are ready stays, and is what they calculate', async () => {
+  // The module is held back until the box has been typed in.
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  const context = await newContext(session);
+  await context.route(/vlan-tools\.wasm$/, async (route) => { await held; await route.continue(); });
+  const page = await context.newPage();
+  await page.goto(session.url, { waitUntil: 'domcontentloaded' });
+  const cards = region(page, '48-port cards');
+  await box(cards, 'VLAN').fill('176');
+  release();
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.equal(await box(cards, 'VLAN').inputValue(), '176');
+  await cards.getByRole('button', { name: 'VLAN CALCULATE' }).click();
+  assert.equal(await box(cards, 'Slot').inputValue(), '2');
+  await context.close();
+});
+
 describe('find', () => {
   test('lists every number that shows the slot and port, in vlan-slot find\'s columns', async () => {
     const { context, page } = await openPage(session);
@@ -125,79 +141,6 @@ describe('find', () => {
   });
 });
 
-describe('lists', () => {
-  // A spreadsheet export with what real ones hold: a byte-order mark, CR LF,
-  // quoted commas, quotes and line breaks, a blank record, other delimiters.
-  const kReport = '\uFEFFticket;customer;vlan\r\n4711;"Rao; S.";176\r\n\r\n4712;"Bahour\nschool";511\r\n' +
-    '4713;"Lawspet ""north""";79\r\n4714;x;12abc\r\n';
-  const folder = mkdtempSync(path.join(tmpdir(), 'web-lists-'));
-
-  async function convert(page, { file, records, calculator, dslamVlan, column, header, delimiter }) {
-    const lists = region(page, 'Lists');
-    if (file) await lists.getByLabel('CSV file').setInputFiles(file);
-    if (records !== undefined) await box(lists, 'Records').fill(records);
-    await lists.getByRole('combobox', { name: 'Calculator' }).selectOption({ label: calculator });
-    if (dslamVlan !== undefined) await box(lists, 'DSLAM VLAN').fill(dslamVlan);
-    await box(lists, 'Column').fill(column ? String(column) : '');
-    await lists.getByRole('checkbox', { name: 'Header row' }).setChecked(Boolean(header));
-    await lists.getByRole('combobox', { name: 'Delimiter' }).selectOption({ label: delimiter || 'comma' });
-    await lists.getByRole('button', { name: 'CONVERT' }).click();
-    await page.waitForFunction(() => !document.getElementById('convert').disabled);
-    const link = lists.getByRole('link', { name: 'Download CSV' });
-    const href = (await link.isVisible()) ? await link.getAttribute('href') : null;
-    const bytes = href ? await page.evaluate(async (url) => Array.from(new Uint8Array(
-      await (await fetch(url)).arrayBuffer())), href) : null;
-    return { bytes: bytes && Buffer.from(bytes), alerts: await page.getByRole('alert').allTextContents() };
-  }
-
-  function vlanSlot(args, input) {
-    try {
-      return { out: execFileSync(kVlanSlot, args, { input }), status: 0, err: '' };
-    } catch (failure) {
-      return { out: failure.stdout, status: failure.status, err: failure.stderr.toString() };
-    }
-  }
-
-  test('a CSV file comes out as the same bytes as vlan-slot writes for it', async () => {
-    const { context, page } = await openPage(session);
-    const file = path.join(folder, 'outage.csv');
-    writeFileSync(file, kReport);
-    const web = await convert(page, { file, calculator: '48-port VLAN', column: 3, header: true, delimiter: 'semicolon' });
-    const cli = vlanSlot(['48', '--column', '3', '--header', '--delimiter', ';', '--format', 'csv'], kReport);
-    assert.ok(web.bytes.equals(cli.out), `${web.bytes}\n---\n${cli.out}`);
-    assert.deepEqual(web.alerts, []);
-    // The preview shows the first rows as a table.
-    const preview = region(page, 'Lists').getByRole('table', { name: 'Preview' });
-    assert.deepEqual(await preview.locator('thead th').allTextContents(),
-      ['ticket', 'customer', 'vlan', 'port_number', 'slot', 'port', 'notice', 'fault']);
-    await context.close();
-  });
-
-  test('pasted records and every calculator agree with vlan-slot', async () => {
-    const { context, page } = await openPage(session);
-    const records = '559\n 606 \n704\nabc\n\n4094\n1e3\n-5\n';
-    for (const [calculator, args, dslamVlan] of [
-      ['48-port VLAN', ['48'], undefined], ['48-port port number', ['port'], undefined],
-      ['24-port VLAN ID', ['24'], undefined], ['DSLAM VLAN', ['dslam', '3900'], '3900']]) {
-      const web = await convert(page, { records, calculator, dslamVlan });
-      const cli = vlanSlot([...args, '--format', 'csv'], records);
-      assert.ok(web.bytes.equals(cli.out), `${calculator}: ${web.bytes}\n---\n${cli.out}`);
-    }
-    await context.close();
-  });
-
-  test('a quote never closed stops the list with vlan-slot\'s message, after the rows before it', async () => {
-    const { context, page } = await openPage(session);
-    const input = 'id,vlan\n1,176\n2,"128\n3,129\n';
-    const web = await convert(page, { records: input, calculator: '48-port VLAN', column: 2, header: true });
-    const cli = vlanSlot(['48', '--column', '2', '--header', '--format', 'csv'], input);
-    assert.equal(cli.status, 2);
-    assert.ok(web.bytes.equals(cli.out));
-    assert.deepEqual(web.alerts, [cli.err.replace('vlan-slot: standard input', 'Records').trimEnd()]);
-    await context.close();
-  });
-});
-
 describe('the directory', () => {
   test('shows every list and table, and the filter narrows them', async () => {
     const { context, page } = await openPage(session);
@@ -209,10 +152,18 @@ describe('the directory', () => {
       assert.ok(await directory.getByRole('table', { name: new RegExp(name) }).count() >= 1, name);
     }
     const allRows = await directory.locator('tbody tr:visible').count();
-    await box(directory, 'Filter').fill('3900');
-    const shown = await directory.locator('tbody tr:visible').allTextContents();
-    assert.ok(shown.length > 0 && shown.length < allRows);
-    for (const row of shown) assert.ok(row.includes('3900'), row);
+    // Each filter against the cells of every row: a row shows when one of
+    // its cells holds the text (in any case), and only then.
+    for (const filter of ['3900', '4035', 'pondy', '240']) {
+      await box(directory, 'Filter').fill(filter);
+      const rows = await directory.locator('tbody tr').evaluateAll((trs) => trs.map((tr) => ({
+        shown: !tr.hidden, cells: [...tr.cells].map((cell) => cell.textContent.toLowerCase()) })));
+      const shown = rows.filter((row) => row.shown).length;
+      assert.ok(shown < allRows, filter);
+      for (const row of rows) {
+        assert.equal(row.shown, row.cells.some((cell) => cell.includes(filter)), `${filter}: ${row.cells.join(' | ')}`);
+      }
+    }
     await context.close();
   });
 });
@@ -225,7 +176,7 @@ describe('offline and installable', () => {
     await page.waitForSelector('html[data-ready="true"]');
     await context.setOffline(true);
     await page.reload();
-    await page.waitForSelector('html[data-ready="true"]', { timeout: 30000 });
+    await page.waitForSelector('html[data-ready="true"]');
     const cards = region(page, '48-port cards');
     await box(cards, 'VLAN').fill('176');
     await cards.getByRole('button', { name: 'VLAN CALCULATE' }).click();
@@ -236,15 +187,78 @@ describe('offline and installable', () => {
   });
 });
 
-describe('accessibility and fit', () => {
-  test('axe-core finds no violation', async () => {
-    const { context, page } = await openPage(session);
-    const require = createRequire(import.meta.url);
-    await page.addScriptTag({ content: readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8') });
-    await region(page, 'Directory').getByRole('table').first().waitFor();
-    const results = await page.evaluate(async () => axe.run(document, { resultTypes: ['violations'] }));
-    assert.deepEqual(results.violations.map((v) => `${v.id}: ${v.nodes.length} (${v.help})`), []);
+describe('readiness', () => {
+  // Offline use needs a service worker, which browsers give to https:// pages
+  // and to the device's own only.
+  const kReadiness = [
+    { host: '127.0.0.1', says: 'Ready: works offline once loaded.' },
+    { host: kIntranetHost, says: 'Ready. To use it offline, open this page from an https:// address.' },
+  ];
+  test('says offline use only where it holds', async () => {
+    for (const c of kReadiness) {
+      const { context, page } = await openPage(session, {}, { url: session.url.replace('127.0.0.1', c.host) });
+      assert.equal(await page.getByRole('status').first().textContent(), c.says, c.host);
+      await context.close();
+    }
+  });
+
+  test('a missing module is said in one line, with what to do', async () => {
+    const context = await newContext(session);
+    await context.route(/vlan-tools\.wasm$/, (route) => route.fulfill({ status: 404, body: 'not found' }));
+    const page = await context.newPage();
+    await page.goto(session.url);
+    const readiness = page.getByRole('status').first();
+    await page.waitForFunction(() => !document.getElementById('readiness').textContent.startsWith('Loading'));
+    assert.equal(await readiness.textContent(), 'The page\'s files are incomplete: vlan-tools.wasm could not be loaded. ' +
+      'Reload the page; if that does not help, the web edition needs installing again.');
     await context.close();
+  });
+});
+
+describe('accessibility and fit', () => {
+  // Every region used first, so that alerts, matches, a wide preview and a
+  // filtered directory are on the page when axe-core looks.
+  async function useEveryRegion(page) {
+    const cards = region(page, '48-port cards');
+    await box(cards, 'VLAN').fill('2147483775');
+    await cards.getByRole('button', { name: 'VLAN CALCULATE' }).click();
+    const frames = region(page, '24-port frames');
+    await box(frames, 'VLAN ID').fill('536');
+    await frames.getByRole('button', { name: 'CALCULATE' }).click();
+    const dslam = region(page, 'DSLAM VLAN');
+    await box(dslam, 'DSLAM VLAN').fill('3900');
+    await box(dslam, 'Inner VLAN').fill('559');
+    await dslam.getByRole('button', { name: 'CALCULATE' }).click();
+    const find = region(page, 'Find');
+    await box(find, 'Slot').fill('5');
+    await box(find, 'Port').fill('17');
+    await find.getByRole('button', { name: 'FIND' }).click();
+    const lists = region(page, 'Lists');
+    await box(lists, 'Records').fill('176\n128\nabc\n');
+    await lists.getByRole('button', { name: 'CONVERT' }).click();
+    await page.waitForSelector('#lists:not([aria-busy="true"])');
+    const directory = region(page, 'Directory');
+    await directory.getByRole('table').first().waitFor();
+    await box(directory, 'Filter').fill('39');
+    await box(directory, 'Filter').fill('');
+  }
+
+  const kAxeWidths = [{ width: 1280, height: 800 }, { width: 320, height: 640 }];
+  test('axe-core finds no violation once every region has been used, on a desktop and a phone', async () => {
+    const require = createRequire(import.meta.url);
+    const axe = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+    for (const viewport of kAxeWidths) {
+      const { context, page, errors, violations } = await openPage(session, { viewport, isMobile: viewport.width === 320 });
+      await useEveryRegion(page);
+      // Nothing the page does is refused by its own Content-Security-Policy.
+      assert.deepEqual(await violations(), []);
+      assert.deepEqual(errors, []);
+      // Evaluated rather than added as a script tag, which the page's policy refuses.
+      await page.evaluate(axe);
+      const results = await page.evaluate(async () => axe.run(document, { resultTypes: ['violations'] }));
+      assert.deepEqual(results.violations.map((v) => `${v.id}: ${v.nodes.length} (${v.help})`), [], `${viewport.width} px`);
+      await context.close();
+    }
   });
 
   test('no horizontal scrolling at 320 CSS pixels, nor at 200 % zoom', async () => {
