@@ -10,18 +10,18 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTextLayout>
 #include <optional>
 
-#include "csv_page.h"
 #include "orvane/picture_table.h"
-#include "picture_colours.h"
-#include "picture_fonts.h"
+#include "orvane/shown_area.h"
+#include "page_drawing/csv_page.h"
+#include "page_drawing/page_fonts.h"
+#include "page_drawing/table_colours.h"
+#include "page_drawing/table_layout.h"
+#include "page_drawing/table_painter.h"
+#include "page_drawing/table_picture.h"
 #include "recipes.h"
 #include "render.h"
-#include "shown_area.h"
-#include "table_layout.h"
-#include "table_painter.h"
 
 namespace {
 
@@ -30,10 +30,10 @@ using pictures::ShownArea;
 using pictures::TableBlock;
 using pictures::TableGeometry;
 
-const pictures::PictureFonts& Fonts() {
-    static const std::optional<pictures::PictureFonts> fonts = [] {
+const pictures::PageFonts& Fonts() {
+    static const std::optional<pictures::PageFonts> fonts = [] {
         QString error;
-        auto loaded = pictures::PictureFonts::Load(&error);
+        auto loaded = pictures::PageFonts::Load(&error);
         if (!loaded) ADD_FAILURE() << error.toStdString();
         return loaded;
     }();
@@ -94,11 +94,11 @@ TEST(ShippedPages, EveryRowAndColumnLieInsideThePartThePageShows) {
         ++tables;
         SCOPED_TRACE(std::string(picture.file));
         QString error;
-        const auto rendered = pictures::Render(picture, 2, {QStringLiteral(ORVANE_TABLES_DIR), {}}, Fonts(), &error);
+        const auto rendered = pictures::Render(picture, {QStringLiteral(ORVANE_TABLES_DIR), {}}, Fonts(), &error);
         ASSERT_TRUE(rendered) << error.toStdString();
         const PageTable& table = *rendered->table;
         const TableGeometry& geometry = *rendered->geometry;
-        const ShownArea area = pictures::ShownAreaOf(picture.file);
+        const ShownArea area = orvane::ShownAreaOf(picture.file);
         const QRect shown(0, area.blankTop, area.width, area.height - area.blankTop);
         ASSERT_FALSE(table.rows.empty());
         EXPECT_EQ(geometry.blocks.back().endRow, table.rows.size());
@@ -132,17 +132,17 @@ TEST(ShippedPages, EveryRowAndColumnLieInsideThePartThePageShows) {
 // The OTHERS page repeats its picture's top-left corner in a small box over
 // the picture itself; the blank band keeps the repeat invisible.
 TEST(ShippedPages, ThePartAPageShowsComesFromItsBoxes) {
-    const pictures::ClientArea client = pictures::PageClientArea();
+    const orvane::ClientArea client = orvane::PageClientArea();
     EXPECT_EQ(client.width, 1193);  // Form18's box ends there
     EXPECT_EQ(client.height, 769);  // Form17's box
-    const ShownArea form17 = pictures::ShownAreaOf("form17.bmp");
+    const ShownArea form17 = orvane::ShownAreaOf("form17.bmp");
     EXPECT_EQ(form17.width, 1070);  // the picture, narrower than its box
     EXPECT_EQ(form17.height, 721);  // the box, shorter than the picture
-    const ShownArea form2 = pictures::ShownAreaOf("form2.jpg");
+    const ShownArea form2 = orvane::ShownAreaOf("form2.jpg");
     EXPECT_EQ(form2.height, 505);  // Form2's box, though Form7 shows it whole
-    const ShownArea form6 = pictures::ShownAreaOf("form6.bmp");
+    const ShownArea form6 = orvane::ShownAreaOf("form6.bmp");
     EXPECT_EQ(form6.blankTop, 41);  // the small box at (48, 32), 41 x 9
-    const ShownArea form11 = pictures::ShownAreaOf("form11.jpg");
+    const ShownArea form11 = orvane::ShownAreaOf("form11.jpg");
     EXPECT_EQ(form11.height, 769);  // a background: as much as the page's client area
 }
 
@@ -252,23 +252,11 @@ TEST(TablePainting, TheTwiceSizedRenderingIsTheSamePictureAtTwiceThePixels) {
 
 // ---- Scripts -------------------------------------------------------------
 
-// Every glyph the text is shaped into, in the pictures' font: none may be the
-// font's empty box (glyph 0).
-std::vector<quint32> GlyphsOf(const QString& text) {
-    QTextLayout layout(text, Fonts().Regular(13));
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    std::vector<quint32> glyphs;
-    for (const QGlyphRun& run : layout.glyphRuns())
-        for (const quint32 glyph : run.glyphIndexes()) glyphs.push_back(glyph);
-    return glyphs;
-}
-
 TEST(PictureFonts, TamilAndDevanagariNamesAreDrawnWithRealGlyphs) {
     for (const QString& name : {QStringLiteral("முருகன்"), QStringLiteral("राजेश कुमार"), QStringLiteral("Ayşe")}) {
         SCOPED_TRACE(name.toStdString());
-        const std::vector<quint32> glyphs = GlyphsOf(name);
+        // Every glyph it is shaped into; none may be a font's empty box (glyph 0).
+        const std::vector<quint32> glyphs = Fonts().GlyphsOf(name, {13, false});
         ASSERT_FALSE(glyphs.empty());
         for (const quint32 glyph : glyphs) EXPECT_NE(glyph, 0u);
         QString error;
@@ -294,7 +282,6 @@ TEST(PictureFonts, ACharacterNoFontHasStopsTheBuildNamingFileLineAndCharacter) {
 int main(int argc, char** argv) {
     // Fonts need a GUI application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const pictures::PrivateFontConfiguration fontConfiguration;
     QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

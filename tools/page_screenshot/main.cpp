@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "orvane/page_definitions.h"
-#include "shown_area.h"
+#include "orvane/shown_area.h"
 #include "ui/window.h"
 
 // orvane's pictures, compiled into its library.
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     ui::Window window(*page, QStringLiteral("orvane"));
-    const pictures::ClientArea client = pictures::PageClientArea();
+    const orvane::ClientArea client = orvane::PageClientArea();
     window.resize(client.width, client.height);
     window.show();
     const QPixmap shot = window.grab();

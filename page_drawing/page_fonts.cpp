@@ -1,0 +1,328 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+#include "page_drawing/page_fonts.h"
+
+#include <QChar>
+#include <QFile>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTransform>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace pictures {
+namespace {
+
+// A glyph's left edge is placed to a quarter of a device pixel.
+constexpr int kPhases = 4;
+
+// Characters that belong with the text around them: a run of Tamil keeps its
+// spaces and its vowel signs in its own font.
+bool Joins(char32_t character) {
+    switch (QChar::category(character)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format: return true;
+    default: return QChar::isSpace(character);
+    }
+}
+
+// The faces a text of that weight is looked for in, in order.
+std::array<Face, 3> ChainOf(bool bold) { return {bold ? Face::Bold : Face::Regular, Face::Tamil, Face::Devanagari}; }
+
+std::size_t Index(Face face) { return static_cast<std::size_t>(face); }
+
+struct ShapedGlyph {
+    Face face;
+    quint32 index;
+    QPointF position;  // from the text's start on its baseline, in pixels at 100 %
+};
+
+struct ShapedText {
+    std::vector<ShapedGlyph> glyphs;
+    qreal advance = 0;
+};
+
+// A glyph drawn once, in one colour, for one device pixel ratio and one
+// quarter-pixel offset; placed by its offset from the glyph's origin.
+struct Mask {
+    QImage image;
+    QPoint offset;
+};
+
+using MaskKey = std::tuple<std::size_t, int, int, quint32, int, QRgb>;  // face, pixels, ratio x 4, glyph, phase, colour
+
+using FontCache = std::map<std::pair<std::size_t, int>, QRawFont>;                 // by face and pixels
+using ShapeCache = std::map<std::pair<int, bool>, std::map<QString, ShapedText>>;  // by pixels and weight
+
+}  // namespace
+
+struct PageFonts::Faces {
+    FontFiles files;
+    std::array<QByteArray, kFaceCount> data;
+    std::array<QRawFont, kFaceCount> probes;  // for which characters each face has
+};
+
+struct PageFonts::Caches {
+    FontCache fonts;
+    ShapeCache shaped;
+    std::map<MaskKey, Mask> masks;
+};
+
+std::optional<PageFonts> PageFonts::Load(QString* error) {
+    const std::optional<FontFiles> files = FontFiles::Find(error);
+    return files ? Load(*files, error) : std::nullopt;
+}
+
+std::optional<PageFonts> PageFonts::Load(const FontFiles& files, QString* error) {
+    auto faces = std::make_unique<Faces>();
+    faces->files = files;
+    for (std::size_t face = 0; face < kFaceCount; ++face) {
+        QFile file(files.paths[face]);
+        if (file.open(QIODevice::ReadOnly)) faces->data[face] = file.readAll();
+        faces->probes[face] = QRawFont(faces->data[face], 12, QFont::PreferNoHinting);
+        if (!faces->probes[face].isValid()) {
+            *error = QStringLiteral("cannot load the font file %1").arg(files.paths[face]);
+            return std::nullopt;
+        }
+    }
+    return PageFonts(std::move(faces));
+}
+
+PageFonts::PageFonts(std::unique_ptr<Faces> faces) : faces_(std::move(faces)), caches_(std::make_unique<Caches>()) {}
+PageFonts::PageFonts(PageFonts&&) noexcept = default;
+PageFonts& PageFonts::operator=(PageFonts&&) noexcept = default;
+PageFonts::~PageFonts() = default;
+
+QStringList PageFonts::Families() const {
+    QStringList families;
+    for (const Face face : ChainOf(false)) families << faces_->probes[Index(face)].familyName();
+    return families;
+}
+
+namespace {
+
+// The face at a size, made once. No hinting: the outlines and advances are
+// the fonts' own at every size, whatever the machine's settings say.
+const QRawFont& RawFont(FontCache& fonts, const QByteArray& data, std::size_t face, int pixels) {
+    const auto key = std::pair(face, pixels);
+    auto found = fonts.find(key);
+    if (found == fonts.end()) found = fonts.emplace(key, QRawFont(data, pixels, QFont::PreferNoHinting)).first;
+    return found->second;
+}
+
+// The text in runs of one face each.
+std::vector<std::pair<Face, QString>> RunsOf(const QString& text, bool bold,
+                                             const std::array<QRawFont, kFaceCount>& probes) {
+    std::vector<std::pair<Face, QString>> runs;
+    const auto has = [&probes](Face face, char32_t character) {
+        return probes[Index(face)].supportsCharacter(character);
+    };
+    for (char32_t character : text.toUcs4()) {
+        if (character == U'\t') character = U' ';
+        if (QChar::category(character) == QChar::Other_Control) continue;  // a stray carriage return
+        if (!runs.empty() && Joins(character) && has(runs.back().first, character)) {
+            runs.back().second += QString::fromUcs4(&character, 1);
+            continue;
+        }
+        const std::array<Face, 3> chain = ChainOf(bold);
+        const auto face = std::find_if(chain.begin(), chain.end(), [&](Face f) { return has(f, character); });
+        if (face == chain.end() && QChar::category(character) == QChar::Other_Format) continue;  // draws nothing
+        // A character no font has is drawn as the first font's empty box; the
+        // tables are refused before they get here.
+        const Face chosen = face == chain.end() ? chain.front() : *face;
+        if (runs.empty() || runs.back().first != chosen) runs.emplace_back(chosen, QString());
+        runs.back().second += QString::fromUcs4(&character, 1);
+    }
+    return runs;
+}
+
+const ShapedText& Shape(FontCache& fonts, ShapeCache& cache, const std::array<QByteArray, kFaceCount>& data,
+                        const std::array<QRawFont, kFaceCount>& probes, const QString& text, TextStyle style) {
+    std::map<QString, ShapedText>& shaped = cache[std::pair(style.pixels, style.bold)];
+    const auto found = shaped.find(text);
+    if (found != shaped.end()) return found->second;
+    ShapedText result;
+    for (const auto& [face, run] : RunsOf(text, style.bold, probes)) {
+        QTextLayout layout(run);
+        layout.setRawFont(RawFont(fonts, data[Index(face)], Index(face), style.pixels));
+        QTextOption option;
+        option.setUseDesignMetrics(true);
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1.0e6);
+        layout.endLayout();
+        for (const QGlyphRun& glyphs : line.glyphRuns()) {
+            const QList<quint32> indexes = glyphs.glyphIndexes();
+            const QList<QPointF> positions = glyphs.positions();
+            for (qsizetype i = 0; i < indexes.size(); ++i)
+                result.glyphs.push_back({face, indexes[i], positions[i] + QPointF(result.advance, -line.ascent())});
+        }
+        result.advance += line.horizontalAdvance();
+    }
+    return shaped.emplace(text, std::move(result)).first->second;
+}
+
+}  // namespace
+
+qreal PageFonts::Advance(const QString& text, TextStyle style) const {
+    return Shape(caches_->fonts, caches_->shaped, faces_->data, faces_->probes, text, style).advance;
+}
+
+int PageFonts::LineHeight(TextStyle style) const {
+    const std::size_t face = Index(ChainOf(style.bold).front());
+    const QRawFont& font = RawFont(caches_->fonts, faces_->data[face], face, style.pixels);
+    return static_cast<int>(std::ceil(font.ascent() + font.descent()));
+}
+
+QString PageFonts::Elided(const QString& text, TextStyle style, qreal width) const {
+    if (Advance(text, style) <= width) return text;
+    const QString ellipsis(QChar(0x2026));
+    // Cut only between whole characters as a reader sees them, not inside a
+    // Tamil syllable.
+    std::vector<qsizetype> cuts;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
+        cuts.push_back(at);
+    const auto shortened = [&](qsizetype cut) {
+        QString kept = text.left(cut);
+        while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
+        return kept + ellipsis;
+    };
+    // The longest start that fits with the ellipsis.
+    std::size_t low = 0;
+    std::size_t high = cuts.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (Advance(shortened(cuts[middle]), style) <= width) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low > 0) return shortened(cuts[low - 1]);
+    return Advance(ellipsis, style) <= width ? ellipsis : QString();
+}
+
+QStringList PageFonts::Wrapped(const QString& text, TextStyle style, qreal width) const {
+    QStringList lines;
+    if (text.isEmpty()) return lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (Advance(longer, style) <= width) {
+                line = longer;
+                continue;
+            }
+            if (!line.isEmpty()) lines << line;
+            line = Elided(word, style, width);
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+void PageFonts::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text,
+                     TextStyle style, QRgb colour) const {
+    const ShapedText& shaped = Shape(caches_->fonts, caches_->shaped, faces_->data, faces_->probes, text, style);
+    if (shaped.glyphs.empty()) return;
+    const std::size_t primary = Index(ChainOf(style.bold).front());
+    const qreal ascent = RawFont(caches_->fonts, faces_->data[primary], primary, style.pixels).ascent();
+    qreal left = rect.left();
+    if (alignment & Qt::AlignHCenter) left += (rect.width() - shaped.advance) / 2;
+    qreal top = rect.top();
+    if (alignment & Qt::AlignVCenter) top += (rect.height() - LineHeight(style)) / 2.0;
+
+    // Each glyph's pixels are put down one to a device pixel, from a drawing
+    // of it made once; the baseline lies on a whole device pixel.
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatio() : 1.0;
+    const QPointF origin = painter.worldTransform().map(QPointF(left, top + ascent)) * ratio;
+    const qreal baseline = std::round(origin.y());
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    for (const ShapedGlyph& glyph : shaped.glyphs) {
+        const qreal x = origin.x() + glyph.position.x() * ratio;
+        const qreal whole = std::floor(x);
+        const int phase = std::min(kPhases - 1, static_cast<int>((x - whole) * kPhases));
+        const MaskKey key(Index(glyph.face), style.pixels, qRound(ratio * 4), glyph.index, phase, colour);
+        auto found = caches_->masks.find(key);
+        if (found == caches_->masks.end()) {
+            const std::size_t face = Index(glyph.face);
+            QPainterPath path =
+                RawFont(caches_->fonts, faces_->data[face], face, style.pixels).pathForGlyph(glyph.index);
+            Mask mask;
+            if (!path.isEmpty()) {
+                path = QTransform::fromTranslate(static_cast<qreal>(phase) / kPhases, 0)
+                           .map(QTransform::fromScale(ratio, ratio).map(path));
+                const QRect box = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+                mask.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+                mask.image.fill(Qt::transparent);
+                QPainter outline(&mask.image);
+                outline.setRenderHint(QPainter::Antialiasing, true);
+                outline.translate(-box.topLeft());
+                outline.fillPath(path, QColor::fromRgb(colour));
+                outline.end();
+                mask.offset = box.topLeft();
+            }
+            found = caches_->masks.emplace(key, std::move(mask)).first;
+        }
+        if (found->second.image.isNull()) continue;  // a space
+        const QPoint at(static_cast<int>(whole), static_cast<int>(baseline + std::round(glyph.position.y() * ratio)));
+        painter.drawImage(at + found->second.offset, found->second.image);
+    }
+    painter.restore();
+}
+
+std::vector<quint32> PageFonts::GlyphsOf(const QString& text, TextStyle style) const {
+    std::vector<quint32> glyphs;
+    for (const ShapedGlyph& glyph :
+         Shape(caches_->fonts, caches_->shaped, faces_->data, faces_->probes, text, style).glyphs)
+        glyphs.push_back(glyph.index);
+    return glyphs;
+}
+
+bool PageFonts::DrawsEveryCharacterOf(const PageTable& table, QString* error) const {
+    const auto check = [&](const std::string& text, std::size_t line, bool bold) {
+        for (const char32_t character : QString::fromStdString(text).toUcs4()) {
+            const QChar::Category category = QChar::category(character);
+            // Spaces, line breaks and joiners take no glyph of their own.
+            if (QChar::isSpace(character) || category == QChar::Other_Control || category == QChar::Other_Format)
+                continue;
+            const std::array<Face, 3> chain = ChainOf(bold);
+            if (std::any_of(chain.begin(), chain.end(),
+                            [&](Face face) { return faces_->probes[Index(face)].supportsCharacter(character); }))
+                continue;
+            const QString where =
+                QString::fromStdString(table.source) + (line == 0 ? QString() : QStringLiteral(":%1").arg(line));
+            const QString code =
+                QStringLiteral("%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
+            *error = QStringLiteral("%1: U+%2 \"%3\" is in none of the fonts the pages are drawn with (%4)")
+                         .arg(where, code, QString::fromUcs4(&character, 1), Families().join(QStringLiteral(", ")));
+            return false;
+        }
+        return true;
+    };
+    // The title, the note and the headings are drawn bold.
+    if (!check(table.title, table.titleLine, true) || !check(table.note, table.titleLine, true)) return false;
+    for (const PageColumn& column : table.columns)
+        if (!check(column.header, table.headingsLine, true)) return false;
+    for (const PageRow& row : table.rows)
+        for (const std::string& cell : row.cells)
+            if (!check(cell, row.line, false)) return false;
+    return true;
+}
+
+}  // namespace pictures
