@@ -17,9 +17,6 @@ namespace {
 
 QString Path(std::string_view path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
 
-// From this ratio up the twice-sized rendering is the nearer one.
-constexpr qreal kTwinFromRatio = 1.5;
-
 QImage Decode(const QString& path) {
     QImageReader reader(path);
     // An operator's photo is shown the way up its camera recorded (EXIF orientation).
@@ -45,10 +42,12 @@ QImage DecodePicture(std::string_view resourcePath) { return Decode(Path(resourc
 
 QString TwiceSizedPath(std::string_view resourcePath) { return QString::fromStdString(TwiceSizedName(resourcePath)); }
 
+int NearerRenderingScale(qreal devicePixelRatio) { return devicePixelRatio >= 1.5 ? 2 : 1; }
+
 ScreenPicture LoadPicture(std::string_view resourcePath, qreal devicePixelRatio) {
     const QString path = Path(resourcePath);
     const QString twin = TwiceSizedPath(resourcePath);
-    if (devicePixelRatio >= kTwinFromRatio && QFile::exists(twin)) {
+    if (NearerRenderingScale(devicePixelRatio) == 2 && QFile::exists(twin)) {
         // The stored picture's header alone gives the design size, turned
         // as its orientation turns the picture.
         QImageReader reader(path);
@@ -89,7 +88,10 @@ ScreenPicture WindowPictures::Picture(std::string_view resourcePath) {
     if (found != decoded_.end()) {
         return found->second;
     }
-    return decoded_.emplace(std::string(resourcePath), LoadPicture(resourcePath, devicePixelRatio_)).first->second;
+    std::optional<ScreenPicture> supplied;
+    if (supplier_) supplied = supplier_(resourcePath, devicePixelRatio_);
+    ScreenPicture picture = supplied ? std::move(*supplied) : LoadPicture(resourcePath, devicePixelRatio_);
+    return decoded_.emplace(std::string(resourcePath), std::move(picture)).first->second;
 }
 
 PictureBox::PictureBox(ScreenPicture picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {
