@@ -4,6 +4,7 @@
 #include "orvane/own_pages.h"
 
 #include <QFile>
+#include <QThreadPool>
 
 #include "orvane/shown_area.h"
 #include "page_drawing/csv_page.h"
@@ -83,12 +84,18 @@ OwnPicture OwnPages::OpenTable(const PictureDefinition& picture, const std::file
     if (!table) return Refused(error);
     const pictures::PageFonts* fonts = Fonts(&error);
     if (fonts == nullptr) return Refused(error);
-    const std::optional<pictures::TablePicture> drawn =
-        pictures::DrawTablePicture(*table, ShownAreaOf(picture.file), size, *fonts, &error);
+    std::optional<pictures::TablePicture> drawn =
+        pictures::DrawTablePicture(*table, ShownAreaOf(picture.file), size, scale, *fonts, &error);
     if (!drawn) return Refused(error);
-    QImage image = pictures::AtScale(drawn->twice, scale);
-    image.setDevicePixelRatio(1.0);                // its pixels as stored, as a decoded picture's
-    cache.Write(key, picture.file, scale, image);  // without a cache the page is drawn again next time
+    QImage image = std::move(drawn->image);
+    image.setDevicePixelRatio(1.0);  // its pixels as stored, as a decoded picture's
+    // Kept while the page opens, beside it: the page does not wait for the
+    // disk. Without a cache the page is drawn again next time, nothing worse.
+    QThreadPool::globalInstance()->start([cache, key, file = std::string(picture.file), scale, image] {
+        try {
+            cache.Write(key, file, scale, image);
+        } catch (...) {}
+    });
     return {OwnPicture::Kind::Own, size, std::move(image), {}};
 }
 

@@ -40,8 +40,8 @@ struct OwnPictureReport {
 class OwnPages {
 public:
     // The picture's replacement at `scale` (1 or 2), looked for in this
-    // process's configuration folders now; a table's drawing is kept in, and
-    // taken from, the user's cache folder.
+    // process's configuration folders now; a table's drawing is taken from
+    // the user's cache folder, or kept there by the global thread pool.
     OwnPicture Open(const PictureDefinition& picture, int scale);
 
     // Everything Open would refuse, without drawing.

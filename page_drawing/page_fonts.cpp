@@ -247,10 +247,12 @@ void PageFonts::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignm
     if (alignment & Qt::AlignVCenter) top += (rect.height() - LineHeight(style)) / 2.0;
 
     // Each glyph's pixels are put down one to a device pixel, from a drawing
-    // of it made once; the baseline lies on a whole device pixel.
+    // of it made once. The baseline lies on a whole pixel at 100 %, so that
+    // the text stands at the same height at every scale.
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatio() : 1.0;
-    const QPointF origin = painter.worldTransform().map(QPointF(left, top + ascent)) * ratio;
-    const qreal baseline = std::round(origin.y());
+    const QPointF start = painter.worldTransform().map(QPointF(left, top + ascent));
+    const QPointF origin(start.x() * ratio, std::round(start.y()) * ratio);
+    const qreal baseline = origin.y();
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
     for (const ShapedGlyph& glyph : shaped.glyphs) {

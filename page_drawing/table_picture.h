@@ -15,12 +15,12 @@
 
 // A table as its page's picture, the same wherever it is drawn: the build
 // draws every page this way, and orvane an operator's own table when its page
-// opens. A picture is drawn once at twice its size; at 100 % it is that one
-// halved, so that both scales show the same picture.
+// opens. The layout is worked out once, in pixels at 100 %, and drawn at
+// either scale, so that both show the same picture.
 namespace pictures {
 
 struct TablePicture {
-    QImage twice;  // the picture at twice its size
+    QImage image;  // at the scale asked for
     TableGeometry geometry;
 };
 
@@ -31,15 +31,9 @@ std::optional<TableGeometry> LayOutTablePicture(const PageTable& table, const Sh
                                                 QString* error);
 
 // The table drawn on a picture of `size` (at 100 %) whose page shows `area`
-// of it; nullopt and the refusal as LayOutTablePicture gives it.
-std::optional<TablePicture> DrawTablePicture(const PageTable& table, const ShownArea& area, QSize size,
+// of it, at `scale` times its pixels; nullopt and the refusal as
+// LayOutTablePicture gives it.
+std::optional<TablePicture> DrawTablePicture(const PageTable& table, const ShownArea& area, QSize size, int scale,
                                              const PageFonts& fonts, QString* error);
-
-// The picture at 100 % from its twice-sized drawing: each pixel the mean of
-// a 2 x 2 block.
-QImage Halved(const QImage& twiceSized);
-
-// The picture at `scale` (1 or 2) from its twice-sized drawing.
-QImage AtScale(const QImage& twiceSized, int scale);
 
 }  // namespace pictures

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTest>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 #include <utime.h>
@@ -107,9 +108,9 @@ QImage DrawnHere(const std::string& csv, std::string_view picture) {
     const auto table = pictures::CsvPageOfFile(csv, "table.csv", &readError);
     const orvane::PictureDefinition* definition = orvane::FindPicture(picture);
     if (!fonts || !table || definition == nullptr) return {};
-    const auto drawn = pictures::DrawTablePicture(*table, orvane::ShownAreaOf(picture),
-                                                  QSize(definition->width, definition->height), *fonts, &error);
-    return drawn ? Rgb(pictures::AtScale(drawn->twice, Scale())) : QImage();
+    const auto drawn = pictures::DrawTablePicture(
+        *table, orvane::ShownAreaOf(picture), QSize(definition->width, definition->height), Scale(), *fonts, &error);
+    return drawn ? Rgb(drawn->image) : QImage();
 }
 
 // The built-in picture at this screen's scale.
@@ -147,7 +148,9 @@ private:
         return user_->Write(fs::path("vlan-tools/pages") / name, csv);
     }
 
+    // The cache's entries, once every drawing has been written.
     std::vector<fs::path> CacheEntries() const {
+        QThreadPool::globalInstance()->waitForDone();
         std::vector<fs::path> entries;
         std::error_code error;
         for (fs::directory_iterator entry(cache_->Path() / "vlan-tools/pages", error), end; !error && entry != end;
@@ -187,6 +190,8 @@ private:
 
 private slots:
     void init() {
+        // Drawings still being kept go to the folders they were meant for, before those go.
+        QThreadPool::globalInstance()->waitForDone();
         user_ = std::make_unique<TemporaryFolder>();
         machine_ = std::make_unique<TemporaryFolder>();
         cache_ = std::make_unique<TemporaryFolder>();
@@ -194,6 +199,8 @@ private slots:
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(Q(machine_->Path())));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(Q(cache_->Path())));
     }
+
+    void cleanup() { QThreadPool::globalInstance()->waitForDone(); }
 
     // Form17 (a picture box) and Form12 (a picture behind the window), each
     // exactly the generator's picture of the same table, in the box and on
@@ -437,6 +444,7 @@ private slots:
         const auto form = ShownForm();
         const auto shownOnForm12 = [&form]() {
             ui::Window* page = Open(*form, "Command7", "Form12");
+            QThreadPool::globalInstance()->waitForDone();  // its drawing kept in the cache
             const QImage shown = page != nullptr ? Rgb(page->grab().toImage()) : QImage();
             return std::pair(page, shown);
         };

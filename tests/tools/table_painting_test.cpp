@@ -82,7 +82,7 @@ std::optional<QPoint> InkOutside(const QImage& image, const QRect& shown, int sc
 
 // ---- Every shipped page --------------------------------------------------
 
-// For each picture that shows a table, rendered at 200 % and halved as the
+// For each picture that shows a table, rendered at 100 % and at 200 % as the
 // build writes it: every row is in a block, everything drawn lies in the
 // shown area, and every filled cell of the last row and of the first row of
 // each block has ink in it.
@@ -106,8 +106,7 @@ TEST(ShippedPages, EveryRowAndColumnLieInsideThePartThePageShows) {
             << geometry.Extent().bottom() << " " << geometry.Extent().right();
         EXPECT_GE(geometry.bodyPixels, pictures::kSmallestLegiblePixels);
 
-        const QImage halved = pictures::Halved(rendered->image);
-        for (const auto& [image, scale] : {std::pair{rendered->image, 2}, std::pair{halved, 1}}) {
+        for (const auto& [image, scale] : {std::pair{rendered->twice, 2}, std::pair{rendered->single, 1}}) {
             const std::optional<QPoint> stray = InkOutside(image, shown, scale);
             EXPECT_FALSE(stray) << "drawn outside at " << stray->x() << "," << stray->y() << " at " << scale << "x";
             // The frame's last corner is drawn, inside.
@@ -241,8 +240,8 @@ TEST(TablePainting, TheTwiceSizedRenderingIsTheSamePictureAtTwiceThePixels) {
     const QImage single = Paint(table, QSize(320, 200));
     const QImage twice = Paint(table, QSize(320, 200), 2);
     ASSERT_EQ(twice.size(), QSize(640, 400));
-    // Halved again it is the single rendering, but for the edges of its type.
-    const QImage halved = pictures::Halved(twice);
+    // Scaled down smoothly it is the single rendering, but for the edges of its type.
+    const QImage halved = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     long long difference = 0;
     for (int y = 0; y < single.height(); ++y)
         for (int x = 0; x < single.width(); ++x)

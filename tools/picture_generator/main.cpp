@@ -5,7 +5,7 @@
 //
 // Writes every picture of orvane's picture table into OUTPUT, at its size
 // and again at twice its size ("form11@2x.jpg"), the same bytes on every run.
-// Each is drawn once at twice the size, and halved for its size at 100 %.
+// Both are drawn from one layout, so they show the same picture.
 // The pages that are tables are drawn from the CSV files in FOLDER, or where
 // "--table form17.csv=PATH" names the operator's own, from that. An
 // --override puts the operator's own file in a picture's place, as it is,
@@ -159,20 +159,15 @@ int main(int argc, char* argv[]) {
         if (!arguments->only.isEmpty() && !arguments->only.contains(file)) continue;
         const QString twin = TwinOf(file);
         const bool overridden = arguments->overrides.contains(file) || arguments->overrides.contains(twin);
-        // Drawn once, at twice the size; the picture at 100 % is that halved.
-        std::optional<QImage> twice;
         bool written = true;
         if (overridden) {
             written = PlaceOperatorPictures(picture, *arguments, output, &error);
         } else {
-            std::optional<pictures::RenderedPicture> rendered =
+            const std::optional<pictures::RenderedPicture> rendered =
                 pictures::Render(picture, arguments->tables, *fonts, &error);
             if (rendered && rendered->table && rendered->table->titleLine > 0) Announce(*rendered->table);
-            if (rendered) twice = std::move(rendered->image);
-            written = twice && pictures::WritePicture(picture, pictures::Halved(*twice), output.filePath(file), &error);
-        }
-        if (written && twice) {
-            written = pictures::WritePicture(picture, *twice, output.filePath(twin), &error);
+            written = rendered && pictures::WritePicture(picture, rendered->single, output.filePath(file), &error) &&
+                      pictures::WritePicture(picture, rendered->twice, output.filePath(twin), &error);
         }
         if (!written) {
             Complain(error);

@@ -40,14 +40,16 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 
 std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, const TableFiles& tables,
                                       const PageFonts& fonts, QString* error) {
-    constexpr int kTwice = 2;
     const QSize size(picture.width, picture.height);
     const Recipe recipe = RecipeOf(picture.file);
+    const auto banner = [&](QImage (*draw)(QSize, int, const PageFonts&)) {
+        return RenderedPicture{draw(size, 1, fonts), draw(size, 2, fonts), std::nullopt, std::nullopt};
+    };
     std::optional<PageTable> table;
     switch (recipe.source) {
-    case Source::TitleBanner: return RenderedPicture{TitleBanner(size, kTwice, fonts), std::nullopt, std::nullopt};
-    case Source::NetworkBanner: return RenderedPicture{NetworkBanner(size, kTwice, fonts), std::nullopt, std::nullopt};
-    case Source::ShelfBanner: return RenderedPicture{ShelfBanner(size, kTwice, fonts), std::nullopt, std::nullopt};
+    case Source::TitleBanner: return banner(&TitleBanner);
+    case Source::NetworkBanner: return banner(&NetworkBanner);
+    case Source::ShelfBanner: return banner(&ShelfBanner);
     case Source::DirectoryList: table = DirectoryPageTable(recipe.list, TitleOf(picture.file)); break;
     case Source::CsvTable: {
         std::string readError;
@@ -60,9 +62,13 @@ std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, 
         break;
     }
     }
-    std::optional<TablePicture> drawn = DrawTablePicture(*table, orvane::ShownAreaOf(picture.file), size, fonts, error);
-    if (!drawn) return std::nullopt;
-    return RenderedPicture{std::move(drawn->twice), std::move(table), std::move(drawn->geometry)};
+    // Each scale through the very drawing orvane does for an operator's table.
+    const ShownArea area = orvane::ShownAreaOf(picture.file);
+    std::optional<TablePicture> single = DrawTablePicture(*table, area, size, 1, fonts, error);
+    std::optional<TablePicture> twice = single ? DrawTablePicture(*table, area, size, 2, fonts, error) : std::nullopt;
+    if (!twice) return std::nullopt;
+    return RenderedPicture{std::move(single->image), std::move(twice->image), std::move(table),
+                           std::move(twice->geometry)};
 }
 
 bool WritePicture(const orvane::PictureDefinition& picture, const QImage& image, const QString& path, QString* error) {

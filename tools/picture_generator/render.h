@@ -26,14 +26,15 @@ struct TableFiles {
 };
 
 struct RenderedPicture {
-    QImage image;  // at twice the picture's size
+    QImage single;  // at the picture's size
+    QImage twice;   // at twice its size
     // For a page that shows a table: the table and where it was drawn.
     std::optional<PageTable> table;
     std::optional<TableGeometry> geometry;
 };
 
-// The picture drawn from its source at twice its size, in full colour, the
-// tables from their files.
+// The picture drawn from its source at its size and at twice its size, the
+// same picture at either scale, in full colour, the tables from their files.
 std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, const TableFiles& tables,
                                       const PageFonts& fonts, QString* error);
 
