@@ -163,6 +163,14 @@ public:
     }
     void Use(bool own) const { qputenv("XDG_CONFIG_HOME", (own ? tables_ : none_).path().toUtf8()); }
     void ForgetDrawings() const { QDir(cache_.filePath(QStringLiteral("vlan-tools"))).removeRecursively(); }
+    // A table saved again with `run` blank lines more: new bytes, the same rows.
+    void Edit(std::string_view table, int run) const {
+        const QString name = QString::fromLatin1(table.data(), static_cast<qsizetype>(table.size()));
+        QFile sample(QDir(QStringLiteral(ORVANE_TABLES_DIR)).filePath(name));
+        QFile own(QDir(tables_.path()).filePath(QString::fromLatin1(orvane::kOwnTablesFolder.data()) + '/' + name));
+        if (!sample.open(QIODevice::ReadOnly) || !own.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        own.write(sample.readAll() + QByteArray("\r\n").repeated(run + 1));
+    }
 
 private:
     QTemporaryDir tables_;
@@ -330,43 +338,62 @@ int main(int argc, char** argv) {
         allPass &= bench::PrintRatio(name + " open / (decode + empty window)", p.median / b.median, 1.2);
     }
 
-    // Each page drawn from a table, from the operator's own copy: drawn
-    // afresh, and opened again from the cache, against its built-in picture.
+    // Each page drawn from a table, from the operator's own copy, against
+    // its built-in picture: as the first page of a newly started orvane on
+    // either side (the fonts read, nothing shaped or drawn before); drawn
+    // afresh after an edit in a running orvane; and again from the cache.
     for (const orvane::ReferenceButton& entry : orvane::ReferenceButtons()) {
-        if (TableOf(entry.page).empty()) continue;
-        own.Use(true);
-        OpenPage(form, entry);  // the fonts are read once, at the first table drawn
-        std::vector<double> fresh, cached, builtIn;
+        const std::string_view table = TableOf(entry.page);
+        if (table.empty()) continue;
+        std::vector<double> fresh, builtInFresh, edited, cached, builtIn;
+        const auto openStarted = [&](bool ownTable, std::vector<double>& samples) {
+            orvane::Form1 started;  // a new program's main window and pages
+            app()->Watch(nullptr);
+            started.Show();
+            WaitForPaint();
+            Settle(50);
+            own.Use(ownTable);
+            own.ForgetDrawings();
+            samples.push_back(OpenPage(started, entry));
+        };
         for (int run = 0; run < runs; ++run) {
-            const auto openFresh = [&] {
-                own.Use(true);
-                own.ForgetDrawings();
-                fresh.push_back(OpenPage(form, entry));
-            };
+            const bool ownFirst = run % 2 == 0;
+            openStarted(ownFirst, ownFirst ? fresh : builtInFresh);
+            openStarted(!ownFirst, ownFirst ? builtInFresh : fresh);
             const auto openBuiltIn = [&] {
                 own.Use(false);
                 builtIn.push_back(OpenPage(form, entry));
             };
-            if (run % 2 == 0) {
-                openFresh();
+            const auto openEdited = [&] {
+                own.Use(true);
+                own.Edit(table, run);
+                edited.push_back(OpenPage(form, entry));
+            };
+            if (ownFirst) {
+                openEdited();
                 openBuiltIn();
             } else {
                 openBuiltIn();
-                openFresh();
+                openEdited();
             }
             own.Use(true);
             cached.push_back(OpenPage(form, entry));
         }
         own.Use(false);
-        const bench::Summary f = bench::Summarise(fresh);
-        const bench::Summary c = bench::Summarise(cached);
-        const bench::Summary b = bench::Summarise(builtIn);
         const std::string name = std::string(entry.page) + scale;
-        bench::PrintFigure(name + " own table open, drawn", "ms", f);
-        bench::PrintFigure(name + " own table open, from the cache", "ms", c);
-        bench::PrintFigure(name + " built-in open", "ms", b);
-        allPass &= bench::PrintRatio(name + " own table drawn / built-in", f.median / b.median, 1.5);
-        allPass &= bench::PrintRatio(name + " own table from the cache / built-in", c.median / b.median, 1.1);
+        const auto figure = [&name](const char* what, const std::vector<double>& samples) {
+            const bench::Summary summary = bench::Summarise(samples);
+            bench::PrintFigure(name + what, "ms", summary);
+            return summary.median;
+        };
+        const double f = figure(" own table, first page after start", fresh);
+        const double bf = figure(" built-in, first page after start", builtInFresh);
+        const double e = figure(" own table, drawn after an edit", edited);
+        const double c = figure(" own table, from the cache", cached);
+        const double b = figure(" built-in", builtIn);
+        allPass &= bench::PrintRatio(name + " own table / built-in, first page after start", f / bf, 1.5);
+        allPass &= bench::PrintRatio(name + " own table drawn after an edit / built-in", e / b, 1.5);
+        allPass &= bench::PrintRatio(name + " own table from the cache / built-in", c / b, 1.1);
     }
     return allPass ? 0 : 1;
 }

@@ -19,11 +19,18 @@
 #include <tuple>
 #include <utility>
 
+#include "page_drawing/plain_text.h"
+
 namespace pictures {
 namespace {
 
 // A glyph's left edge is placed to a quarter of a device pixel.
 constexpr int kPhases = 4;
+
+// Each face is read at this one size: texts are shaped and outlines taken at
+// it, and scaled to the size drawn. Without hinting, a font's positions and
+// outlines at any size are its design ones scaled.
+constexpr int kDesignPixels = 1024;
 
 // Characters that belong with the text around them: a run of Tamil keeps its
 // spaces and its vowel signs in its own font.
@@ -45,12 +52,12 @@ std::size_t Index(Face face) { return static_cast<std::size_t>(face); }
 struct ShapedGlyph {
     Face face;
     quint32 index;
-    QPointF position;  // from the text's start on its baseline, in pixels at 100 %
+    QPointF position;  // from the text's start on its baseline, in ems
 };
 
 struct ShapedText {
     std::vector<ShapedGlyph> glyphs;
-    qreal advance = 0;
+    qreal advance = 0;  // in ems
 };
 
 // A glyph drawn once, in one colour, for one device pixel ratio and one
@@ -62,20 +69,27 @@ struct Mask {
 
 using MaskKey = std::tuple<std::size_t, int, int, quint32, int, QRgb>;  // face, pixels, ratio x 4, glyph, phase, colour
 
-using FontCache = std::map<std::pair<std::size_t, int>, QRawFont>;                 // by face and pixels
-using ShapeCache = std::map<std::pair<int, bool>, std::map<QString, ShapedText>>;  // by pixels and weight
+using Fonts = std::array<QRawFont, kFaceCount>;                                // by Face, at kDesignPixels
+using ShapeCache = std::map<bool, std::map<QString, ShapedText>>;              // by weight
+using OutlineCache = std::map<std::pair<std::size_t, quint32>, QPainterPath>;  // by face and glyph, at kDesignPixels
 
 }  // namespace
 
 struct PageFonts::Faces {
     FontFiles files;
-    std::array<QByteArray, kFaceCount> data;
-    std::array<QRawFont, kFaceCount> probes;  // for which characters each face has
+    std::array<QByteArray, kFaceCount> data;  // what the fonts are read from
+    // No hinting: outlines and advances are the fonts' own, whatever the
+    // machine's settings say.
+    Fonts fonts;
 };
 
 struct PageFonts::Caches {
-    FontCache fonts;
+    explicit Caches(const Fonts& fonts)
+        : plain{PlainText(fonts[Index(Face::Regular)], kDesignPixels),
+                PlainText(fonts[Index(Face::Bold)], kDesignPixels)} {}
+    std::array<PlainText, 2> plain;  // Liberation Sans, regular and bold
     ShapeCache shaped;
+    OutlineCache outlines;  // a glyph's outline is read once for all its sizes, offsets and colours
     std::map<MaskKey, Mask> masks;
 };
 
@@ -90,8 +104,8 @@ std::optional<PageFonts> PageFonts::Load(const FontFiles& files, QString* error)
     for (std::size_t face = 0; face < kFaceCount; ++face) {
         QFile file(files.paths[face]);
         if (file.open(QIODevice::ReadOnly)) faces->data[face] = file.readAll();
-        faces->probes[face] = QRawFont(faces->data[face], 12, QFont::PreferNoHinting);
-        if (!faces->probes[face].isValid()) {
+        faces->fonts[face] = QRawFont(faces->data[face], kDesignPixels, QFont::PreferNoHinting);
+        if (!faces->fonts[face].isValid()) {
             *error = QStringLiteral("cannot load the font file %1").arg(files.paths[face]);
             return std::nullopt;
         }
@@ -99,34 +113,25 @@ std::optional<PageFonts> PageFonts::Load(const FontFiles& files, QString* error)
     return PageFonts(std::move(faces));
 }
 
-PageFonts::PageFonts(std::unique_ptr<Faces> faces) : faces_(std::move(faces)), caches_(std::make_unique<Caches>()) {}
+PageFonts::PageFonts(std::unique_ptr<Faces> faces)
+    : faces_(std::move(faces)), caches_(std::make_unique<Caches>(faces_->fonts)) {}
 PageFonts::PageFonts(PageFonts&&) noexcept = default;
 PageFonts& PageFonts::operator=(PageFonts&&) noexcept = default;
 PageFonts::~PageFonts() = default;
 
 QStringList PageFonts::Families() const {
     QStringList families;
-    for (const Face face : ChainOf(false)) families << faces_->probes[Index(face)].familyName();
+    for (const Face face : ChainOf(false)) families << faces_->fonts[Index(face)].familyName();
     return families;
 }
 
 namespace {
 
-// The face at a size, made once. No hinting: the outlines and advances are
-// the fonts' own at every size, whatever the machine's settings say.
-const QRawFont& RawFont(FontCache& fonts, const QByteArray& data, std::size_t face, int pixels) {
-    const auto key = std::pair(face, pixels);
-    auto found = fonts.find(key);
-    if (found == fonts.end()) found = fonts.emplace(key, QRawFont(data, pixels, QFont::PreferNoHinting)).first;
-    return found->second;
-}
-
 // The text in runs of one face each.
-std::vector<std::pair<Face, QString>> RunsOf(const QString& text, bool bold,
-                                             const std::array<QRawFont, kFaceCount>& probes) {
+std::vector<std::pair<Face, QString>> RunsOf(const QString& text, bool bold, const Fonts& fonts) {
     std::vector<std::pair<Face, QString>> runs;
-    const auto has = [&probes](Face face, char32_t character) {
-        return probes[Index(face)].supportsCharacter(character);
+    const auto has = [&fonts](Face face, char32_t character) {
+        return fonts[Index(face)].supportsCharacter(character);
     };
     for (char32_t character : text.toUcs4()) {
         if (character == U'\t') character = U' ';
@@ -147,15 +152,24 @@ std::vector<std::pair<Face, QString>> RunsOf(const QString& text, bool bold,
     return runs;
 }
 
-const ShapedText& Shape(FontCache& fonts, ShapeCache& cache, const std::array<QByteArray, kFaceCount>& data,
-                        const std::array<QRawFont, kFaceCount>& probes, const QString& text, TextStyle style) {
-    std::map<QString, ShapedText>& shaped = cache[std::pair(style.pixels, style.bold)];
+// The text's glyphs in the weight's fonts, in ems.
+const ShapedText& Shape(const Fonts& fonts, std::array<PlainText, 2>& plain, ShapeCache& cache, const QString& text,
+                        bool bold) {
+    std::map<QString, ShapedText>& shaped = cache[bold];
     const auto found = shaped.find(text);
     if (found != shaped.end()) return found->second;
     ShapedText result;
-    for (const auto& [face, run] : RunsOf(text, style.bold, probes)) {
+    for (const auto& [face, run] : RunsOf(text, bold, fonts)) {
+        if ((face == Face::Regular || face == Face::Bold) && PlainText::IsPlain(run)) {
+            if (const auto placed = plain[face == Face::Bold ? 1 : 0].Place(run)) {
+                for (const PlacedGlyph& glyph : placed->first)
+                    result.glyphs.push_back({face, glyph.index, QPointF(result.advance + glyph.x, 0)});
+                result.advance += placed->second;
+                continue;
+            }
+        }
         QTextLayout layout(run);
-        layout.setRawFont(RawFont(fonts, data[Index(face)], Index(face), style.pixels));
+        layout.setRawFont(fonts[Index(face)]);
         QTextOption option;
         option.setUseDesignMetrics(true);
         option.setWrapMode(QTextOption::NoWrap);
@@ -167,10 +181,12 @@ const ShapedText& Shape(FontCache& fonts, ShapeCache& cache, const std::array<QB
         for (const QGlyphRun& glyphs : line.glyphRuns()) {
             const QList<quint32> indexes = glyphs.glyphIndexes();
             const QList<QPointF> positions = glyphs.positions();
-            for (qsizetype i = 0; i < indexes.size(); ++i)
-                result.glyphs.push_back({face, indexes[i], positions[i] + QPointF(result.advance, -line.ascent())});
+            for (qsizetype i = 0; i < indexes.size(); ++i) {
+                const QPointF at = (positions[i] - QPointF(0, line.ascent())) / kDesignPixels;
+                result.glyphs.push_back({face, indexes[i], at + QPointF(result.advance, 0)});
+            }
         }
-        result.advance += line.horizontalAdvance();
+        result.advance += line.horizontalAdvance() / kDesignPixels;
     }
     return shaped.emplace(text, std::move(result)).first->second;
 }
@@ -178,13 +194,12 @@ const ShapedText& Shape(FontCache& fonts, ShapeCache& cache, const std::array<QB
 }  // namespace
 
 qreal PageFonts::Advance(const QString& text, TextStyle style) const {
-    return Shape(caches_->fonts, caches_->shaped, faces_->data, faces_->probes, text, style).advance;
+    return Shape(faces_->fonts, caches_->plain, caches_->shaped, text, style.bold).advance * style.pixels;
 }
 
 int PageFonts::LineHeight(TextStyle style) const {
-    const std::size_t face = Index(ChainOf(style.bold).front());
-    const QRawFont& font = RawFont(caches_->fonts, faces_->data[face], face, style.pixels);
-    return static_cast<int>(std::ceil(font.ascent() + font.descent()));
+    const QRawFont& font = faces_->fonts[Index(ChainOf(style.bold).front())];
+    return static_cast<int>(std::ceil((font.ascent() + font.descent()) * style.pixels / kDesignPixels));
 }
 
 QString PageFonts::Elided(const QString& text, TextStyle style, qreal width) const {
@@ -237,12 +252,11 @@ QStringList PageFonts::Wrapped(const QString& text, TextStyle style, qreal width
 
 void PageFonts::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text,
                      TextStyle style, QRgb colour) const {
-    const ShapedText& shaped = Shape(caches_->fonts, caches_->shaped, faces_->data, faces_->probes, text, style);
+    const ShapedText& shaped = Shape(faces_->fonts, caches_->plain, caches_->shaped, text, style.bold);
     if (shaped.glyphs.empty()) return;
-    const std::size_t primary = Index(ChainOf(style.bold).front());
-    const qreal ascent = RawFont(caches_->fonts, faces_->data[primary], primary, style.pixels).ascent();
+    const qreal ascent = faces_->fonts[Index(ChainOf(style.bold).front())].ascent() * style.pixels / kDesignPixels;
     qreal left = rect.left();
-    if (alignment & Qt::AlignHCenter) left += (rect.width() - shaped.advance) / 2;
+    if (alignment & Qt::AlignHCenter) left += (rect.width() - shaped.advance * style.pixels) / 2;
     qreal top = rect.top();
     if (alignment & Qt::AlignVCenter) top += (rect.height() - LineHeight(style)) / 2.0;
 
@@ -256,19 +270,23 @@ void PageFonts::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignm
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
     for (const ShapedGlyph& glyph : shaped.glyphs) {
-        const qreal x = origin.x() + glyph.position.x() * ratio;
+        const qreal x = origin.x() + glyph.position.x() * style.pixels * ratio;
         const qreal whole = std::floor(x);
         const int phase = std::min(kPhases - 1, static_cast<int>((x - whole) * kPhases));
         const MaskKey key(Index(glyph.face), style.pixels, qRound(ratio * 4), glyph.index, phase, colour);
         auto found = caches_->masks.find(key);
         if (found == caches_->masks.end()) {
             const std::size_t face = Index(glyph.face);
-            QPainterPath path =
-                RawFont(caches_->fonts, faces_->data[face], face, style.pixels).pathForGlyph(glyph.index);
+            const auto outlineKey = std::pair(face, glyph.index);
+            auto read = caches_->outlines.find(outlineKey);
+            if (read == caches_->outlines.end())
+                read = caches_->outlines.emplace(outlineKey, faces_->fonts[face].pathForGlyph(glyph.index)).first;
+            QPainterPath path = read->second;
             Mask mask;
             if (!path.isEmpty()) {
+                const qreal scale = ratio * style.pixels / kDesignPixels;
                 path = QTransform::fromTranslate(static_cast<qreal>(phase) / kPhases, 0)
-                           .map(QTransform::fromScale(ratio, ratio).map(path));
+                           .map(QTransform::fromScale(scale, scale).map(path));
                 const QRect box = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
                 mask.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
                 mask.image.fill(Qt::transparent);
@@ -282,7 +300,8 @@ void PageFonts::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignm
             found = caches_->masks.emplace(key, std::move(mask)).first;
         }
         if (found->second.image.isNull()) continue;  // a space
-        const QPoint at(static_cast<int>(whole), static_cast<int>(baseline + std::round(glyph.position.y() * ratio)));
+        const QPoint at(static_cast<int>(whole),
+                        static_cast<int>(baseline + std::round(glyph.position.y() * style.pixels * ratio)));
         painter.drawImage(at + found->second.offset, found->second.image);
     }
     painter.restore();
@@ -290,8 +309,7 @@ void PageFonts::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignm
 
 std::vector<quint32> PageFonts::GlyphsOf(const QString& text, TextStyle style) const {
     std::vector<quint32> glyphs;
-    for (const ShapedGlyph& glyph :
-         Shape(caches_->fonts, caches_->shaped, faces_->data, faces_->probes, text, style).glyphs)
+    for (const ShapedGlyph& glyph : Shape(faces_->fonts, caches_->plain, caches_->shaped, text, style.bold).glyphs)
         glyphs.push_back(glyph.index);
     return glyphs;
 }
@@ -305,7 +323,7 @@ bool PageFonts::DrawsEveryCharacterOf(const PageTable& table, QString* error) co
                 continue;
             const std::array<Face, 3> chain = ChainOf(bold);
             if (std::any_of(chain.begin(), chain.end(),
-                            [&](Face face) { return faces_->probes[Index(face)].supportsCharacter(character); }))
+                            [&](Face face) { return faces_->fonts[Index(face)].supportsCharacter(character); }))
                 continue;
             const QString where =
                 QString::fromStdString(table.source) + (line == 0 ? QString() : QStringLiteral(":%1").arg(line));

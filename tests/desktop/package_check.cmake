@@ -80,6 +80,7 @@ set(expected
   ./usr/share/man/man1/vlan-slot.1.gz
   ./usr/share/applications/orvane.desktop ./usr/share/applications/tandrel.desktop
   ./usr/share/doc/${package}/copyright ./usr/share/doc/${package}/changelog.Debian.gz
+  ./usr/share/doc/${package}/examples/pages/form17.csv ./usr/share/doc/${package}/examples/pages/form2.csv
   ./usr/share/man/man1/orvane.1.gz ./usr/share/man/man1/tandrel.1.gz ./usr/share/man/man1/orvane-pages.1.gz
   ./usr/share/icons/hicolor/scalable/apps/orvane.svg
   ./usr/share/icons/hicolor/scalable/apps/tandrel.svg)

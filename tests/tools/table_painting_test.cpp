@@ -7,15 +7,20 @@
 // what cannot be shown refused naming its line.
 #include <gtest/gtest.h>
 
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <optional>
 
 #include "orvane/picture_table.h"
 #include "orvane/shown_area.h"
 #include "page_drawing/csv_page.h"
+#include "page_drawing/font_files.h"
 #include "page_drawing/page_fonts.h"
+#include "page_drawing/plain_text.h"
 #include "page_drawing/table_colours.h"
 #include "page_drawing/table_layout.h"
 #include "page_drawing/table_painter.h"
@@ -274,6 +279,40 @@ TEST(PictureFonts, ACharacterNoFontHasStopsTheBuildNamingFileLineAndCharacter) {
     EXPECT_FALSE(Fonts().DrawsEveryCharacterOf(Table("T\nNo.,NAME\n1,Abel\n\n2,สมชาย\n"), &error));
     EXPECT_EQ(error, QStringLiteral("pages/form8.csv:5: U+0E2A \"ส\" is in none of the fonts the pages are drawn with "
                                     "(Liberation Sans, Lohit Tamil, Lohit Devanagari)"));
+}
+
+// Plain Latin text is placed glyph by glyph with the face's kerning pairs
+// rather than shaped; it must stand where shaping (HarfBuzz, through Qt)
+// puts it, kerned pairs and accented letters included.
+TEST(PlainText, LatinTextStandsWhereShapingPutsIt) {
+    QString error;
+    const std::optional<pictures::FontFiles> files = pictures::FontFiles::Find(&error);
+    ASSERT_TRUE(files) << error.toStdString();
+    for (const pictures::Face face : {pictures::Face::Regular, pictures::Face::Bold}) {
+        const QRawFont font(files->paths[static_cast<std::size_t>(face)], 1024, QFont::PreferNoHinting);
+        pictures::PlainText plain(font, 1024);
+        for (const QString& text : {QStringLiteral("AVATAR WAVE To. Yo, P.J. Tye"), QStringLiteral("192.0.2.230/32"),
+                                    QStringLiteral("Çelik Ayşe – 98765-43210 “Exch”")}) {
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_TRUE(pictures::PlainText::IsPlain(text));
+            const auto placed = plain.Place(text);
+            ASSERT_TRUE(placed);
+            QTextLayout layout(text);
+            layout.setRawFont(font);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            const QGlyphRun shaped = line.glyphRuns().front();
+            ASSERT_EQ(static_cast<qsizetype>(placed->first.size()), shaped.glyphIndexes().size());
+            for (std::size_t g = 0; g < placed->first.size(); ++g) {
+                EXPECT_EQ(placed->first[g].index, shaped.glyphIndexes()[static_cast<qsizetype>(g)]) << g;
+                EXPECT_NEAR(placed->first[g].x * 1024, shaped.positions()[static_cast<qsizetype>(g)].x(), 0.5) << g;
+            }
+            EXPECT_NEAR(placed->second * 1024, line.horizontalAdvance(), 0.5);
+        }
+    }
+    EXPECT_FALSE(pictures::PlainText::IsPlain(QStringLiteral("முருகன்")));
+    EXPECT_FALSE(pictures::PlainText::IsPlain(QStringLiteral("co\u00ADoperate")));  // a soft hyphen needs shaping
 }
 
 }  // namespace
