@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QThreadPool>
 
+#include "orvane/page_cache.h"
 #include "orvane/shown_area.h"
 #include "page_drawing/csv_page.h"
 #include "page_drawing/operator_picture.h"

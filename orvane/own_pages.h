@@ -10,7 +10,6 @@
 #include <string>
 
 #include "orvane/own_page_files.h"
-#include "orvane/page_cache.h"
 #include "orvane/picture_table.h"
 #include "page_drawing/page_fonts.h"
 

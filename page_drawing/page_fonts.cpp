@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QImage>
-#include <QPainterPath>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -19,6 +18,7 @@
 #include <tuple>
 #include <utility>
 
+#include "page_drawing/glyph_masks.h"
 #include "page_drawing/plain_text.h"
 
 namespace pictures {
@@ -60,18 +60,12 @@ struct ShapedText {
     qreal advance = 0;  // in ems
 };
 
-// A glyph drawn once, in one colour, for one device pixel ratio and one
-// quarter-pixel offset; placed by its offset from the glyph's origin.
-struct Mask {
-    QImage image;
-    QPoint offset;
-};
-
+// A glyph is drawn once for each colour, device pixel ratio and
+// quarter-pixel offset it is put down with.
 using MaskKey = std::tuple<std::size_t, int, int, quint32, int, QRgb>;  // face, pixels, ratio x 4, glyph, phase, colour
 
-using Fonts = std::array<QRawFont, kFaceCount>;                                // by Face, at kDesignPixels
-using ShapeCache = std::map<bool, std::map<QString, ShapedText>>;              // by weight
-using OutlineCache = std::map<std::pair<std::size_t, quint32>, QPainterPath>;  // by face and glyph, at kDesignPixels
+using Fonts = std::array<QRawFont, kFaceCount>;                    // by Face, at kDesignPixels
+using ShapeCache = std::map<bool, std::map<QString, ShapedText>>;  // by weight
 
 }  // namespace
 
@@ -84,13 +78,14 @@ struct PageFonts::Faces {
 };
 
 struct PageFonts::Caches {
-    explicit Caches(const Fonts& fonts)
+    Caches(const Fonts& fonts, const std::array<QByteArray, kFaceCount>& data)
         : plain{PlainText(fonts[Index(Face::Regular)], kDesignPixels),
-                PlainText(fonts[Index(Face::Bold)], kDesignPixels)} {}
+                PlainText(fonts[Index(Face::Bold)], kDesignPixels)},
+          glyphs(data) {}
     std::array<PlainText, 2> plain;  // Liberation Sans, regular and bold
     ShapeCache shaped;
-    OutlineCache outlines;  // a glyph's outline is read once for all its sizes, offsets and colours
-    std::map<MaskKey, Mask> masks;
+    GlyphMasks glyphs;
+    std::map<MaskKey, GlyphMask> masks;
 };
 
 std::optional<PageFonts> PageFonts::Load(QString* error) {
@@ -114,7 +109,7 @@ std::optional<PageFonts> PageFonts::Load(const FontFiles& files, QString* error)
 }
 
 PageFonts::PageFonts(std::unique_ptr<Faces> faces)
-    : faces_(std::move(faces)), caches_(std::make_unique<Caches>(faces_->fonts)) {}
+    : faces_(std::move(faces)), caches_(std::make_unique<Caches>(faces_->fonts, faces_->data)) {}
 PageFonts::PageFonts(PageFonts&&) noexcept = default;
 PageFonts& PageFonts::operator=(PageFonts&&) noexcept = default;
 PageFonts::~PageFonts() = default;
@@ -276,28 +271,10 @@ void PageFonts::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignm
         const MaskKey key(Index(glyph.face), style.pixels, qRound(ratio * 4), glyph.index, phase, colour);
         auto found = caches_->masks.find(key);
         if (found == caches_->masks.end()) {
-            const std::size_t face = Index(glyph.face);
-            const auto outlineKey = std::pair(face, glyph.index);
-            auto read = caches_->outlines.find(outlineKey);
-            if (read == caches_->outlines.end())
-                read = caches_->outlines.emplace(outlineKey, faces_->fonts[face].pathForGlyph(glyph.index)).first;
-            QPainterPath path = read->second;
-            Mask mask;
-            if (!path.isEmpty()) {
-                const qreal scale = ratio * style.pixels / kDesignPixels;
-                path = QTransform::fromTranslate(static_cast<qreal>(phase) / kPhases, 0)
-                           .map(QTransform::fromScale(scale, scale).map(path));
-                const QRect box = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-                mask.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
-                mask.image.fill(Qt::transparent);
-                QPainter outline(&mask.image);
-                outline.setRenderHint(QPainter::Antialiasing, true);
-                outline.translate(-box.topLeft());
-                outline.fillPath(path, QColor::fromRgb(colour));
-                outline.end();
-                mask.offset = box.topLeft();
-            }
-            found = caches_->masks.emplace(key, std::move(mask)).first;
+            found = caches_->masks
+                        .emplace(key, caches_->glyphs.Draw(glyph.face, glyph.index, style.pixels * ratio,
+                                                           static_cast<qreal>(phase) / kPhases, colour))
+                        .first;
         }
         if (found->second.image.isNull()) continue;  // a space
         const QPoint at(static_cast<int>(whole),

@@ -3,8 +3,8 @@
 
 #include "page_drawing/table_layout.h"
 
-#include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace pictures {

@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QThreadPool>
 
-#include <sys/stat.h>
 #include <utime.h>
 
 #include <filesystem>
