@@ -3,7 +3,9 @@
 
 #include "orvane/reference_pages.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QString>
 
 #include <algorithm>
@@ -70,7 +72,11 @@ void ShowRefusal(ui::Window& window, const ui::WindowDefinition& page, const QSt
     palette.setColor(QPalette::WindowText, QColor(0x1A, 0x1A, 0x1A));
     label->setPalette(palette);
     label->setAutoFillBackground(true);
-    label->setGeometry(PicturePlace(page));
+    // No wider than the screen, so that its lines wrap where they can be read.
+    QRect place = PicturePlace(page);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        place.setWidth(std::min(place.width(), screen->availableGeometry().width() - place.left()));
+    label->setGeometry(place);
     label->raise();
 }
 

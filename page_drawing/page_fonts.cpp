@@ -27,9 +27,9 @@ namespace {
 // A glyph's left edge is placed to a quarter of a device pixel.
 constexpr int kPhases = 4;
 
-// Each face is read at this one size: texts are shaped and outlines taken at
-// it, and scaled to the size drawn. Without hinting, a font's positions and
-// outlines at any size are its design ones scaled.
+// Texts are shaped and measured at this one size, and scaled to the size
+// drawn: without hinting, a font's positions at any size are its design ones
+// scaled.
 constexpr int kDesignPixels = 1024;
 
 // Characters that belong with the text around them: a run of Tamil keeps its
@@ -70,7 +70,6 @@ using ShapeCache = std::map<bool, std::map<QString, ShapedText>>;  // by weight
 }  // namespace
 
 struct PageFonts::Faces {
-    FontFiles files;
     std::array<QByteArray, kFaceCount> data;  // what the fonts are read from
     // No hinting: outlines and advances are the fonts' own, whatever the
     // machine's settings say.
@@ -95,7 +94,6 @@ std::optional<PageFonts> PageFonts::Load(QString* error) {
 
 std::optional<PageFonts> PageFonts::Load(const FontFiles& files, QString* error) {
     auto faces = std::make_unique<Faces>();
-    faces->files = files;
     for (std::size_t face = 0; face < kFaceCount; ++face) {
         QFile file(files.paths[face]);
         if (file.open(QIODevice::ReadOnly)) faces->data[face] = file.readAll();
