@@ -4,12 +4,16 @@
 // Opening orvane's reference pages, measured in-process on the real code:
 // from the reference button's click to the page's first paint reaching the
 // screen, against, in the same run, decoding the page's picture with
-// QImageReader alone plus opening an empty maximised top-level window. The
-// two sides alternate. Also checks how many pictures the main window decodes
-// at start, and that the programs' windows have the fixture's controls.
+// QImageReader alone plus opening an empty maximised top-level window. Then
+// each page drawn from a table, opened from an operator's own copy of its
+// table (the sample's), drawn afresh and again from the cache, against the
+// same page opened with its built-in picture. The sides alternate. Also
+// checks how many pictures the main window decodes at start, and that the
+// programs' windows have the fixture's controls.
 //
 //   page_driver [--runs N]     (needs a display with a window manager)
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -18,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <dlfcn.h>
@@ -34,6 +39,8 @@
 #include "bench/fixture_tables.h"
 #include "bench/report.h"
 #include "orvane/form1.h"
+#include "orvane/own_page_files.h"
+#include "orvane/picture_table.h"
 #include "orvane/reference_pages.h"
 #include "tandrel/form1.h"
 #include "ui/memory.h"
@@ -116,15 +123,60 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+std::string_view PicturePathOf(std::string_view page) {
+    const ui::WindowDefinition* const d = orvane::FindReferencePage(page);
+    if (d == nullptr) return {};
+    return d->backgroundPicture.empty() ? d->controls.front().picture : d->backgroundPicture;
+}
+
 // The picture a page decodes when it opens: on a screen of ratio 1.5 or more
 // its twice-sized rendering.
 QString PictureOf(std::string_view page, qreal ratio) {
-    const ui::WindowDefinition* const d = orvane::FindReferencePage(page);
-    if (d == nullptr) return {};
-    const std::string_view path = d->backgroundPicture.empty() ? d->controls.front().picture : d->backgroundPicture;
+    const std::string_view path = PicturePathOf(page);
     const QString twin = ui::TwiceSizedPath(path);
-    return ratio >= 1.5 && QFile::exists(twin) ? twin : Text(path);
+    return ui::NearerRenderingScale(ratio) == 2 && QFile::exists(twin) ? twin : Text(path);
 }
+
+// The table the page's picture is drawn from ("form17.csv"); empty for the
+// pages drawn otherwise.
+std::string_view TableOf(std::string_view page) {
+    const std::string_view path = PicturePathOf(page);
+    const orvane::PictureDefinition* picture = path.starts_with(orvane::kPictureFolder)
+                                                   ? orvane::FindPicture(path.substr(orvane::kPictureFolder.size()))
+                                                   : nullptr;
+    return picture != nullptr ? picture->table : std::string_view();
+}
+
+// Configuration and cache folders of the bench's own: one that holds the
+// samples as the operator's own tables, one that holds nothing.
+class OwnTables {
+public:
+    OwnTables() {
+        QDir(tables_.path()).mkpath(QString::fromLatin1(orvane::kOwnTablesFolder.data()));
+        const QDir samples(QStringLiteral(ORVANE_TABLES_DIR));
+        for (const QString& table : samples.entryList({QStringLiteral("*.csv")}, QDir::Files))
+            QFile::copy(
+                samples.filePath(table),
+                QDir(tables_.path()).filePath(QString::fromLatin1(orvane::kOwnTablesFolder.data()) + '/' + table));
+        qputenv("XDG_CONFIG_DIRS", none_.path().toUtf8());
+        qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
+    }
+    void Use(bool own) const { qputenv("XDG_CONFIG_HOME", (own ? tables_ : none_).path().toUtf8()); }
+    void ForgetDrawings() const { QDir(cache_.filePath(QStringLiteral("vlan-tools"))).removeRecursively(); }
+    // A table saved again with `run` blank lines more: new bytes, the same rows.
+    void Edit(std::string_view table, int run) const {
+        const QString name = QString::fromLatin1(table.data(), static_cast<qsizetype>(table.size()));
+        QFile sample(QDir(QStringLiteral(ORVANE_TABLES_DIR)).filePath(name));
+        QFile own(QDir(tables_.path()).filePath(QString::fromLatin1(orvane::kOwnTablesFolder.data()) + '/' + name));
+        if (!sample.open(QIODevice::ReadOnly) || !own.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        own.write(sample.readAll() + QByteArray("\r\n").repeated(run + 1));
+    }
+
+private:
+    QTemporaryDir tables_;
+    QTemporaryDir none_;
+    QTemporaryDir cache_;
+};
 
 // Clicks the button and waits until its page is on the screen; closes it again.
 double OpenPage(orvane::Form1& form, const orvane::ReferenceButton& entry) {
@@ -230,6 +282,11 @@ int main(int argc, char** argv) {
         PrintCheck("tandrel Form1 has the fixture's controls", real == fixture, Describe(real));
     }
 
+    // No own tables or pictures of the machine's or the user's: until the
+    // pages drawn from tables are measured, every page shows its built-in picture.
+    const OwnTables own;
+    own.Use(false);
+
     const int decodedBefore = decodeCount;
     orvane::Form1 form;
     app()->Watch(nullptr);
@@ -278,7 +335,65 @@ int main(int argc, char** argv) {
         const std::string name = std::string(entry.page) + scale + mark;
         bench::PrintFigure(name + " open", "ms", p);
         bench::PrintFigure(name + " decode + empty window", "ms", b);
-        allPass &= bench::PrintRatio(name + " open / (decode + empty window)", p.median / b.median, 1.5);
+        allPass &= bench::PrintRatio(name + " open / (decode + empty window)", p.median / b.median, 1.2);
+    }
+
+    // Each page drawn from a table, from the operator's own copy, against
+    // its built-in picture: as the first page of a newly started orvane on
+    // either side (the fonts read, nothing shaped or drawn before); drawn
+    // afresh after an edit in a running orvane; and again from the cache.
+    for (const orvane::ReferenceButton& entry : orvane::ReferenceButtons()) {
+        const std::string_view table = TableOf(entry.page);
+        if (table.empty()) continue;
+        std::vector<double> fresh, builtInFresh, edited, cached, builtIn;
+        const auto openStarted = [&](bool ownTable, std::vector<double>& samples) {
+            orvane::Form1 started;  // a new program's main window and pages
+            app()->Watch(nullptr);
+            started.Show();
+            WaitForPaint();
+            Settle(50);
+            own.Use(ownTable);
+            own.ForgetDrawings();
+            samples.push_back(OpenPage(started, entry));
+        };
+        for (int run = 0; run < runs; ++run) {
+            const bool ownFirst = run % 2 == 0;
+            openStarted(ownFirst, ownFirst ? fresh : builtInFresh);
+            openStarted(!ownFirst, ownFirst ? builtInFresh : fresh);
+            const auto openBuiltIn = [&] {
+                own.Use(false);
+                builtIn.push_back(OpenPage(form, entry));
+            };
+            const auto openEdited = [&] {
+                own.Use(true);
+                own.Edit(table, run);
+                edited.push_back(OpenPage(form, entry));
+            };
+            if (ownFirst) {
+                openEdited();
+                openBuiltIn();
+            } else {
+                openBuiltIn();
+                openEdited();
+            }
+            own.Use(true);
+            cached.push_back(OpenPage(form, entry));
+        }
+        own.Use(false);
+        const std::string name = std::string(entry.page) + scale;
+        const auto figure = [&name](const char* what, const std::vector<double>& samples) {
+            const bench::Summary summary = bench::Summarise(samples);
+            bench::PrintFigure(name + what, "ms", summary);
+            return summary.median;
+        };
+        const double f = figure(" own table, first page after start", fresh);
+        const double bf = figure(" built-in, first page after start", builtInFresh);
+        const double e = figure(" own table, drawn after an edit", edited);
+        const double c = figure(" own table, from the cache", cached);
+        const double b = figure(" built-in", builtIn);
+        allPass &= bench::PrintRatio(name + " own table / built-in, first page after start", f / bf, 1.5);
+        allPass &= bench::PrintRatio(name + " own table drawn after an edit / built-in", e / b, 1.5);
+        allPass &= bench::PrintRatio(name + " own table from the cache / built-in", c / b, 1.1);
     }
     return allPass ? 0 : 1;
 }

@@ -23,6 +23,10 @@ struct PictureDefinition {
     PictureFormat format;
     int width;
     int height;
+    // The CSV table the picture is drawn from ("form11.csv", a sample in
+    // orvane/pages/ unless an operator keeps their own); empty for the
+    // pictures drawn otherwise (the banners and the DSLAM lists).
+    std::string_view table = {};
 };
 
 // The folder of the compiled-in pictures: ":/orvane/form11.jpg".
@@ -32,5 +36,9 @@ std::span<const PictureDefinition> PictureDefinitions();
 
 // The picture of that file name; nullptr for any other.
 const PictureDefinition* FindPicture(std::string_view file);
+
+// The picture drawn from the table of that name ("form17.csv"); nullptr when
+// no picture is.
+const PictureDefinition* FindPictureDrawnFrom(std::string_view table);
 
 }  // namespace orvane

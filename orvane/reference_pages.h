@@ -9,18 +9,28 @@
 #include <string_view>
 #include <vector>
 
+#include "orvane/own_pages.h"
 #include "orvane/page_definitions.h"
 #include "ui/window.h"
 #include "ui/window_definition.h"
 
 namespace orvane {
 
+// The page's window, not yet shown, with its pictures: the operator's own
+// table or picture where there is one, read now, else the built-in one; or in
+// the picture's place, why the operator's is refused. Nothing else shows a
+// page, so that a page and its screenshot show the same.
+std::unique_ptr<ui::Window> BuildPageWindow(const ui::WindowDefinition& page, OwnPages& ownPages);
+
 // One reference page: its fixed definition and, while the user has it open,
 // its window. The window, and with it the decoded picture, is built afresh
-// each time the page is opened and freed when the user closes it.
+// each time the page is opened and freed when the user closes it. Where the
+// operator keeps a table or a picture of their own for the page, the page
+// shows that, read when it opens; one that would show wrong is refused, and
+// the page says why in the picture's place.
 class ReferencePage {
 public:
-    explicit ReferencePage(const ui::WindowDefinition& definition);
+    ReferencePage(const ui::WindowDefinition& definition, OwnPages& ownPages);
     ~ReferencePage();
     ReferencePage(const ReferencePage&) = delete;
     ReferencePage& operator=(const ReferencePage&) = delete;
@@ -33,6 +43,7 @@ public:
 
 private:
     const ui::WindowDefinition& definition_;
+    OwnPages& ownPages_;
     QPointer<ui::Window> window_;
 };
 
@@ -53,6 +64,7 @@ public:
     ui::Window* OpenWindow(std::string_view page) const;
 
 private:
+    OwnPages ownPages_;
     // As many as the page table has, in its order.
     std::vector<std::unique_ptr<ReferencePage>> slots_;
 };

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QtDebug>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ui/window_definition.h"
@@ -16,9 +18,6 @@ namespace ui {
 namespace {
 
 QString Path(std::string_view path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
-
-// From this ratio up the twice-sized rendering is the nearer one.
-constexpr qreal kTwinFromRatio = 1.5;
 
 QImage Decode(const QString& path) {
     QImageReader reader(path);
@@ -31,12 +30,35 @@ QImage Decode(const QString& path) {
         qWarning("cannot decode picture %s: %s", qPrintable(path), qPrintable(reader.errorString()));
     }
     // Stored pixels, not logical ones: DrawPicture maps them to the screen.
+    // A palette picture stays as it is stored: painting looks its colours up
+    // for the part it paints, which costs less than expanding it whole into
+    // a picture four times its size first.
     image.setDevicePixelRatio(1.0);
-    // A palette picture is expanded once here rather than at every paint.
-    if (image.format() == QImage::Format_Indexed8) {
-        image = image.convertToFormat(QImage::Format_RGB32);
-    }
     return image;
+}
+
+// A palette picture drawn one to one, expanded a band of rows at a time and
+// only where the painter's clip lets it show: cheaper than expanding the
+// whole picture into one four times its size, and than letting the painter
+// look up every pixel's colour on its own.
+void DrawPalettePicture(QPainter& painter, const QImage& image) {
+    const QRect shown =
+        (painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : image.rect()).intersected(image.rect());
+    if (shown.isEmpty()) return;
+    std::array<QRgb, 256> colours{};  // an index beyond the picture's colour table is black
+    const QList<QRgb> table = image.colorTable();
+    for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i) colours[i] = table[i] | 0xFF000000;
+    constexpr int kBandRows = 64;
+    QImage band(shown.width(), kBandRows, QImage::Format_RGB32);
+    for (int top = shown.top(); top <= shown.bottom(); top += kBandRows) {
+        const int rows = std::min(kBandRows, shown.bottom() + 1 - top);
+        for (int row = 0; row < rows; ++row) {
+            const uchar* from = image.constScanLine(top + row) + shown.left();
+            auto* to = reinterpret_cast<QRgb*>(band.scanLine(row));
+            for (int x = 0; x < shown.width(); ++x) to[x] = colours[from[x]];
+        }
+        painter.drawImage(QPoint(shown.left(), top), band, QRect(0, 0, shown.width(), rows));
+    }
 }
 
 }  // namespace
@@ -45,17 +67,17 @@ QImage DecodePicture(std::string_view resourcePath) { return Decode(Path(resourc
 
 QString TwiceSizedPath(std::string_view resourcePath) { return QString::fromStdString(TwiceSizedName(resourcePath)); }
 
+int NearerRenderingScale(qreal devicePixelRatio) { return devicePixelRatio >= 1.5 ? 2 : 1; }
+
 ScreenPicture LoadPicture(std::string_view resourcePath, qreal devicePixelRatio) {
     const QString path = Path(resourcePath);
     const QString twin = TwiceSizedPath(resourcePath);
-    if (devicePixelRatio >= kTwinFromRatio && QFile::exists(twin)) {
-        // The stored picture's header alone gives the design size, turned
-        // as its orientation turns the picture.
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
+    if (NearerRenderingScale(devicePixelRatio) == 2 && QFile::exists(twin)) {
+        // A twin is exactly twice its picture, both turned as their
+        // orientation says: the design size is half the twin's, and the
+        // picture itself need not be opened.
         QImage image = Decode(twin);
-        QSize designSize = reader.size().isValid() ? reader.size() : image.size() / 2;
-        if (reader.transformation() & QImageIOHandler::TransformationRotate90) designSize.transpose();
+        const QSize designSize = image.size() / 2;
         return {designSize, std::move(image)};
     }
     QImage image = Decode(path);
@@ -74,7 +96,11 @@ void DrawPicture(QPainter& painter, const ScreenPicture& picture) {
         // pixel: the picture is neither stretched nor smoothed.
         painter.save();
         painter.scale(1.0 / deviceRatio, 1.0 / deviceRatio);
-        painter.drawImage(QPoint(0, 0), picture.image);
+        if (picture.image.format() == QImage::Format_Indexed8) {
+            DrawPalettePicture(painter, picture.image);
+        } else {
+            painter.drawImage(QPoint(0, 0), picture.image);
+        }
         painter.restore();
         return;
     }
@@ -89,7 +115,10 @@ ScreenPicture WindowPictures::Picture(std::string_view resourcePath) {
     if (found != decoded_.end()) {
         return found->second;
     }
-    return decoded_.emplace(std::string(resourcePath), LoadPicture(resourcePath, devicePixelRatio_)).first->second;
+    std::optional<ScreenPicture> supplied;
+    if (supplier_) supplied = supplier_(resourcePath, devicePixelRatio_);
+    ScreenPicture picture = supplied ? std::move(*supplied) : LoadPicture(resourcePath, devicePixelRatio_);
+    return decoded_.emplace(std::string(resourcePath), std::move(picture)).first->second;
 }
 
 PictureBox::PictureBox(ScreenPicture picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +35,17 @@ struct ScreenPicture {
     bool IsNull() const { return image.isNull(); }
 };
 
+// The rendering nearer to the device pixel ratio: 2 (the twice-sized one)
+// from a ratio of 1.5 up, else 1.
+int NearerRenderingScale(qreal devicePixelRatio);
+
 // Decodes the rendering nearer to the device pixel ratio; only that one.
 ScreenPicture LoadPicture(std::string_view resourcePath, qreal devicePixelRatio);
+
+// What a window's owner shows in the place of a stored picture, given the
+// picture's path and the screen's ratio; nullopt keeps the stored one.
+using PictureSupplier =
+    std::function<std::optional<ScreenPicture>(std::string_view resourcePath, qreal devicePixelRatio)>;
 
 // Draws the picture with its top-left corner at the painter's origin, cut off
 // by the painter's clip. Where the rendering fits the screen's ratio (the
@@ -47,11 +58,13 @@ void DrawPicture(QPainter& painter, const ScreenPicture& picture);
 // (a page's background and its picture box share one image).
 class WindowPictures {
 public:
-    explicit WindowPictures(qreal devicePixelRatio) : devicePixelRatio_(devicePixelRatio) {}
+    explicit WindowPictures(qreal devicePixelRatio, PictureSupplier supplier = {})
+        : devicePixelRatio_(devicePixelRatio), supplier_(std::move(supplier)) {}
     ScreenPicture Picture(std::string_view resourcePath);
 
 private:
     qreal devicePixelRatio_;
+    PictureSupplier supplier_;
     std::map<std::string, ScreenPicture, std::less<>> decoded_;
 };
 

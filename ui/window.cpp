@@ -26,13 +26,13 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 }  // namespace
 
 struct Window::Parts {
-    Parts(Window& window, const WindowDefinition& definition, QString title)
+    Parts(Window& window, const WindowDefinition& definition, QString title, PictureSupplier supplier)
         : programTitle(std::move(title)),
           clientSize(TwipsToPixels(definition.clientWidth), TwipsToPixels(definition.clientHeight)),
           startPosition(definition.startPosition),
           state(definition.state),
           emptyCaption(definition.caption.empty()),
-          pictures(window.devicePixelRatioF()),
+          pictures(window.devicePixelRatioF(), std::move(supplier)),
           background(definition.backgroundPicture.empty() ? ScreenPicture()
                                                           : pictures.Picture(definition.backgroundPicture)),
           controls(BuildControls(definition, window, pictures)),
@@ -53,7 +53,7 @@ struct Window::Parts {
     bool handlerRunning = false;
 };
 
-Window::Window(const WindowDefinition& definition, QString programTitle) : QWidget(nullptr) {
+Window::Window(const WindowDefinition& definition, QString programTitle, PictureSupplier supplier) : QWidget(nullptr) {
     setObjectName(Text(definition.name));
     setWindowTitle(Text(definition.caption));
     // A window without a caption is read out by the program's name.
@@ -64,7 +64,7 @@ Window::Window(const WindowDefinition& definition, QString programTitle) : QWidg
     palette.setColor(QPalette::Window, DefinitionColour(definition.backColour, palette));
     setPalette(palette);
     setAutoFillBackground(true);
-    parts_ = std::make_unique<Parts>(*this, definition, std::move(programTitle));
+    parts_ = std::make_unique<Parts>(*this, definition, std::move(programTitle), std::move(supplier));
     resize(parts_->clientSize);
     if (parts_->controls.firstFocus) {
         parts_->controls.firstFocus->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 
 #include "core/fields.h"
 #include "core/notice.h"
+#include "ui/picture.h"
 #include "ui/window_definition.h"
 
 namespace ui {
@@ -20,8 +21,9 @@ namespace ui {
 class Window : public QWidget {
     Q_OBJECT
 public:
-    // programTitle titles the notices and fault reports ("orvane", "tandrel").
-    Window(const WindowDefinition& definition, QString programTitle);
+    // programTitle titles the notices and fault reports ("orvane", "tandrel");
+    // supplier may show other pictures in the place of stored ones.
+    Window(const WindowDefinition& definition, QString programTitle, PictureSupplier supplier = {});
     ~Window() override;
 
     // The window's text boxes, and its modal notice.

@@ -58,17 +58,21 @@ field(Section "^net$")
 field(Priority "^optional$")
 field(Maintainer "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$")
 field(Description "^VLAN to DSLAM card slot and port calculators\n .*orvane.*tandrel.*vlan-slot")
-# Run-time dependencies found by dpkg-shlibdeps, plus the windows' font.
+# Run-time dependencies found by dpkg-shlibdeps, plus the windows' font and
+# the fonts of the pages orvane draws from an operator's tables.
 field(Depends "libc6 \\(>= [^)]+\\)")
 field(Depends "libqt6widgets6 \\(>= [^)]+\\)")
 field(Depends "libqt6gui6")
 field(Depends "fonts-liberation2")
+field(Depends "fonts-lohit-taml")
+field(Depends "fonts-lohit-deva")
 
-# Contents: everything below /usr, the three programs and nothing else in bin.
+# Contents: everything below /usr, the three programs and orvane's check of
+# its pages, and nothing else in bin.
 run(listing dpkg-deb -c "${deb}")
 string(REGEX MATCHALL "\\./[^\n]*" paths "${listing}")
 set(expected
-  ./usr/bin/orvane ./usr/bin/tandrel ./usr/bin/vlan-slot
+  ./usr/bin/orvane ./usr/bin/tandrel ./usr/bin/vlan-slot ./usr/bin/orvane-pages
   ./usr/share/metainfo/org.example.vlan_tools.orvane.metainfo.xml
   ./usr/share/metainfo/org.example.vlan_tools.tandrel.metainfo.xml
   ./usr/share/metainfo/org.example.vlan_tools.vlan_slot.metainfo.xml
@@ -76,7 +80,8 @@ set(expected
   ./usr/share/man/man1/vlan-slot.1.gz
   ./usr/share/applications/orvane.desktop ./usr/share/applications/tandrel.desktop
   ./usr/share/doc/${package}/copyright ./usr/share/doc/${package}/changelog.Debian.gz
-  ./usr/share/man/man1/orvane.1.gz ./usr/share/man/man1/tandrel.1.gz
+  ./usr/share/doc/${package}/examples/pages/form17.csv ./usr/share/doc/${package}/examples/pages/form2.csv
+  ./usr/share/man/man1/orvane.1.gz ./usr/share/man/man1/tandrel.1.gz ./usr/share/man/man1/orvane-pages.1.gz
   ./usr/share/icons/hicolor/scalable/apps/orvane.svg
   ./usr/share/icons/hicolor/scalable/apps/tandrel.svg)
 foreach(size 16 32 48 64 128 256)
@@ -135,7 +140,7 @@ expect("first MATCHES \"^${package} \\\\(${full_version}\\\\) \""
        "the changelog's latest entry is not for ${full_version}: ${first}")
 find_program(FILE_PROGRAM file)
 if(FILE_PROGRAM)
-  foreach(program orvane tandrel vlan-slot)
+  foreach(program orvane tandrel vlan-slot orvane-pages)
     run(kind "${FILE_PROGRAM}" -b "${root}/usr/bin/${program}")
     expect("kind MATCHES \"ELF\" AND kind MATCHES \", stripped\"" "${program}: ${kind}")
   endforeach()

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // A page's table read from its CSV file, as a spreadsheet exports it.
-#include "csv_page.h"
+#include "page_drawing/csv_page.h"
 
 #include <gtest/gtest.h>
 

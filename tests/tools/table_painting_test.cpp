@@ -7,21 +7,26 @@
 // what cannot be shown refused naming its line.
 #include <gtest/gtest.h>
 
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <optional>
 
-#include "csv_page.h"
 #include "orvane/picture_table.h"
-#include "picture_colours.h"
-#include "picture_fonts.h"
+#include "orvane/shown_area.h"
+#include "page_drawing/csv_page.h"
+#include "page_drawing/font_files.h"
+#include "page_drawing/page_fonts.h"
+#include "page_drawing/plain_text.h"
+#include "page_drawing/table_colours.h"
+#include "page_drawing/table_layout.h"
+#include "page_drawing/table_painter.h"
+#include "page_drawing/table_picture.h"
 #include "recipes.h"
 #include "render.h"
-#include "shown_area.h"
-#include "table_layout.h"
-#include "table_painter.h"
 
 namespace {
 
@@ -30,10 +35,10 @@ using pictures::ShownArea;
 using pictures::TableBlock;
 using pictures::TableGeometry;
 
-const pictures::PictureFonts& Fonts() {
-    static const std::optional<pictures::PictureFonts> fonts = [] {
+const pictures::PageFonts& Fonts() {
+    static const std::optional<pictures::PageFonts> fonts = [] {
         QString error;
-        auto loaded = pictures::PictureFonts::Load(&error);
+        auto loaded = pictures::PageFonts::Load(&error);
         if (!loaded) ADD_FAILURE() << error.toStdString();
         return loaded;
     }();
@@ -82,7 +87,7 @@ std::optional<QPoint> InkOutside(const QImage& image, const QRect& shown, int sc
 
 // ---- Every shipped page --------------------------------------------------
 
-// For each picture that shows a table, rendered at 200 % and halved as the
+// For each picture that shows a table, rendered at 100 % and at 200 % as the
 // build writes it: every row is in a block, everything drawn lies in the
 // shown area, and every filled cell of the last row and of the first row of
 // each block has ink in it.
@@ -94,11 +99,11 @@ TEST(ShippedPages, EveryRowAndColumnLieInsideThePartThePageShows) {
         ++tables;
         SCOPED_TRACE(std::string(picture.file));
         QString error;
-        const auto rendered = pictures::Render(picture, 2, {QStringLiteral(ORVANE_TABLES_DIR), {}}, Fonts(), &error);
+        const auto rendered = pictures::Render(picture, {QStringLiteral(ORVANE_TABLES_DIR), {}}, Fonts(), &error);
         ASSERT_TRUE(rendered) << error.toStdString();
         const PageTable& table = *rendered->table;
         const TableGeometry& geometry = *rendered->geometry;
-        const ShownArea area = pictures::ShownAreaOf(picture.file);
+        const ShownArea area = orvane::ShownAreaOf(picture.file);
         const QRect shown(0, area.blankTop, area.width, area.height - area.blankTop);
         ASSERT_FALSE(table.rows.empty());
         EXPECT_EQ(geometry.blocks.back().endRow, table.rows.size());
@@ -106,8 +111,7 @@ TEST(ShippedPages, EveryRowAndColumnLieInsideThePartThePageShows) {
             << geometry.Extent().bottom() << " " << geometry.Extent().right();
         EXPECT_GE(geometry.bodyPixels, pictures::kSmallestLegiblePixels);
 
-        const QImage halved = pictures::Halved(rendered->image);
-        for (const auto& [image, scale] : {std::pair{rendered->image, 2}, std::pair{halved, 1}}) {
+        for (const auto& [image, scale] : {std::pair{rendered->twice, 2}, std::pair{rendered->single, 1}}) {
             const std::optional<QPoint> stray = InkOutside(image, shown, scale);
             EXPECT_FALSE(stray) << "drawn outside at " << stray->x() << "," << stray->y() << " at " << scale << "x";
             // The frame's last corner is drawn, inside.
@@ -132,17 +136,17 @@ TEST(ShippedPages, EveryRowAndColumnLieInsideThePartThePageShows) {
 // The OTHERS page repeats its picture's top-left corner in a small box over
 // the picture itself; the blank band keeps the repeat invisible.
 TEST(ShippedPages, ThePartAPageShowsComesFromItsBoxes) {
-    const pictures::ClientArea client = pictures::PageClientArea();
+    const orvane::ClientArea client = orvane::PageClientArea();
     EXPECT_EQ(client.width, 1193);  // Form18's box ends there
     EXPECT_EQ(client.height, 769);  // Form17's box
-    const ShownArea form17 = pictures::ShownAreaOf("form17.bmp");
+    const ShownArea form17 = orvane::ShownAreaOf("form17.bmp");
     EXPECT_EQ(form17.width, 1070);  // the picture, narrower than its box
     EXPECT_EQ(form17.height, 721);  // the box, shorter than the picture
-    const ShownArea form2 = pictures::ShownAreaOf("form2.jpg");
+    const ShownArea form2 = orvane::ShownAreaOf("form2.jpg");
     EXPECT_EQ(form2.height, 505);  // Form2's box, though Form7 shows it whole
-    const ShownArea form6 = pictures::ShownAreaOf("form6.bmp");
+    const ShownArea form6 = orvane::ShownAreaOf("form6.bmp");
     EXPECT_EQ(form6.blankTop, 41);  // the small box at (48, 32), 41 x 9
-    const ShownArea form11 = pictures::ShownAreaOf("form11.jpg");
+    const ShownArea form11 = orvane::ShownAreaOf("form11.jpg");
     EXPECT_EQ(form11.height, 769);  // a background: as much as the page's client area
 }
 
@@ -241,8 +245,8 @@ TEST(TablePainting, TheTwiceSizedRenderingIsTheSamePictureAtTwiceThePixels) {
     const QImage single = Paint(table, QSize(320, 200));
     const QImage twice = Paint(table, QSize(320, 200), 2);
     ASSERT_EQ(twice.size(), QSize(640, 400));
-    // Halved again it is the single rendering, but for the edges of its type.
-    const QImage halved = pictures::Halved(twice);
+    // Scaled down smoothly it is the single rendering, but for the edges of its type.
+    const QImage halved = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     long long difference = 0;
     for (int y = 0; y < single.height(); ++y)
         for (int x = 0; x < single.width(); ++x)
@@ -252,23 +256,11 @@ TEST(TablePainting, TheTwiceSizedRenderingIsTheSamePictureAtTwiceThePixels) {
 
 // ---- Scripts -------------------------------------------------------------
 
-// Every glyph the text is shaped into, in the pictures' font: none may be the
-// font's empty box (glyph 0).
-std::vector<quint32> GlyphsOf(const QString& text) {
-    QTextLayout layout(text, Fonts().Regular(13));
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    std::vector<quint32> glyphs;
-    for (const QGlyphRun& run : layout.glyphRuns())
-        for (const quint32 glyph : run.glyphIndexes()) glyphs.push_back(glyph);
-    return glyphs;
-}
-
 TEST(PictureFonts, TamilAndDevanagariNamesAreDrawnWithRealGlyphs) {
     for (const QString& name : {QStringLiteral("முருகன்"), QStringLiteral("राजेश कुमार"), QStringLiteral("Ayşe")}) {
         SCOPED_TRACE(name.toStdString());
-        const std::vector<quint32> glyphs = GlyphsOf(name);
+        // Every glyph it is shaped into; none may be a font's empty box (glyph 0).
+        const std::vector<quint32> glyphs = Fonts().GlyphsOf(name, {13, false});
         ASSERT_FALSE(glyphs.empty());
         for (const quint32 glyph : glyphs) EXPECT_NE(glyph, 0u);
         QString error;
@@ -289,12 +281,45 @@ TEST(PictureFonts, ACharacterNoFontHasStopsTheBuildNamingFileLineAndCharacter) {
                                     "(Liberation Sans, Lohit Tamil, Lohit Devanagari)"));
 }
 
+// Plain Latin text is placed glyph by glyph with the face's kerning pairs
+// rather than shaped; it must stand where shaping (HarfBuzz, through Qt)
+// puts it, kerned pairs and accented letters included.
+TEST(PlainText, LatinTextStandsWhereShapingPutsIt) {
+    QString error;
+    const std::optional<pictures::FontFiles> files = pictures::FontFiles::Find(&error);
+    ASSERT_TRUE(files) << error.toStdString();
+    for (const pictures::Face face : {pictures::Face::Regular, pictures::Face::Bold}) {
+        const QRawFont font(files->paths[static_cast<std::size_t>(face)], 1024, QFont::PreferNoHinting);
+        pictures::PlainText plain(font, 1024);
+        for (const QString& text : {QStringLiteral("AVATAR WAVE To. Yo, P.J. Tye"), QStringLiteral("192.0.2.230/32"),
+                                    QStringLiteral("Çelik Ayşe – 98765-43210 “Exch”")}) {
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_TRUE(pictures::PlainText::IsPlain(text));
+            const auto placed = plain.Place(text);
+            ASSERT_TRUE(placed);
+            QTextLayout layout(text);
+            layout.setRawFont(font);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            const QGlyphRun shaped = line.glyphRuns().front();
+            ASSERT_EQ(static_cast<qsizetype>(placed->first.size()), shaped.glyphIndexes().size());
+            for (std::size_t g = 0; g < placed->first.size(); ++g) {
+                EXPECT_EQ(placed->first[g].index, shaped.glyphIndexes()[static_cast<qsizetype>(g)]) << g;
+                EXPECT_NEAR(placed->first[g].x * 1024, shaped.positions()[static_cast<qsizetype>(g)].x(), 0.5) << g;
+            }
+            EXPECT_NEAR(placed->second * 1024, line.horizontalAdvance(), 0.5);
+        }
+    }
+    EXPECT_FALSE(pictures::PlainText::IsPlain(QStringLiteral("முருகன்")));
+    EXPECT_FALSE(pictures::PlainText::IsPlain(QStringLiteral("co\u00ADoperate")));  // a soft hyphen needs shaping
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Fonts need a GUI application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const pictures::PrivateFontConfiguration fontConfiguration;
     QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPointF>
 
-#include "canvas.h"
+#include "page_drawing/canvas.h"
 #include "picture_colours.h"
 
 namespace pictures {
@@ -22,29 +22,23 @@ QImage Blank(QSize size, int scale, QRgb colour) {
 
 }  // namespace
 
-QImage TitleBanner(QSize size, int scale, const PictureFonts& fonts) {
+QImage TitleBanner(QSize size, int scale, const PageFonts& fonts) {
     QImage image = Blank(size, scale, colours::kSteel);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRect(0, kShownHeight - 6, size.width(), 3), colours::kSky);
-    painter.setFont(fonts.Bold(24));
-    painter.setPen(colours::kWhite);
-    painter.drawText(QRect(0, 0, size.width(), kShownHeight - 6), Qt::AlignCenter,
-                     QStringLiteral("VLAN  TO  SLOT / PORT"));
+    fonts.Draw(painter, QRect(0, 0, size.width(), kShownHeight - 6), Qt::AlignCenter,
+               QStringLiteral("VLAN  TO  SLOT / PORT"), {24, true}, colours::kWhite);
     return image;
 }
 
-QImage NetworkBanner(QSize size, int scale, const PictureFonts& fonts) {
+QImage NetworkBanner(QSize size, int scale, const PageFonts& fonts) {
     constexpr int kShownWidth = 297;
     QImage image = Blank(size, scale, colours::kNavy);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRect(0, kShownHeight - 6, size.width(), 3), colours::kSky);
-    painter.setFont(fonts.Bold(16));
-    painter.setPen(colours::kWhite);
-    painter.drawText(QRect(12, 0, kShownWidth - 12, kShownHeight - 6), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("DSLAM ACCESS NETWORK"));
+    fonts.Draw(painter, QRect(12, 0, kShownWidth - 12, kShownHeight - 6), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("DSLAM ACCESS NETWORK"), {16, true}, colours::kWhite);
 
     // Three nodes on a line, at the right of the part the window shows.
     const QPointF nodes[] = {{kShownWidth - 44.0, 24.5}, {kShownWidth - 29.0, 15.5}, {kShownWidth - 14.0, 24.5}};
@@ -57,26 +51,23 @@ QImage NetworkBanner(QSize size, int scale, const PictureFonts& fonts) {
     return image;
 }
 
-QImage ShelfBanner(QSize size, int scale, const PictureFonts& fonts) {
+QImage ShelfBanner(QSize size, int scale, const PageFonts& fonts) {
     constexpr int kCards = 16;
     constexpr int kGap = 4;
     QImage image = Blank(size, scale, colours::kWindow);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
 
     const QRect chassis(6, 4, 692, size.height() - 8);
     painter.fillRect(chassis, colours::kChassis);
     const int inner = chassis.width() - 2 * kGap;
-    painter.setFont(fonts.Bold(10));
     for (int card = 0; card < kCards; ++card) {
         const int left = chassis.left() + kGap + card * inner / kCards;
         const int right = chassis.left() + kGap + (card + 1) * inner / kCards - kGap;
         const QRect face(left, chassis.top() + 4, right - left, chassis.height() - 8);
         painter.fillRect(face, colours::kCard);
-        painter.setPen(colours::kWhite);
-        painter.drawText(QRect(face.left(), face.top() + 1, face.width(), 13), Qt::AlignCenter,
-                         QString::number(card + 1));
+        fonts.Draw(painter, QRect(face.left(), face.top() + 1, face.width(), 13), Qt::AlignCenter,
+                   QString::number(card + 1), {10, true}, colours::kWhite);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgb(colours::kLed));
         painter.drawEllipse(QPointF(face.left() + 9.5, face.top() + 20.5), 2.5, 2.5);

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "picture_fonts.h"
+#include "page_drawing/page_fonts.h"
 
 // The main window's three banners: plain shapes and words of our own on the
 // window's calm blues. The main window shows only their top 49 px (and the
@@ -14,9 +14,8 @@
 // banner's size at 100 %; scale 2 draws the same banner at twice the pixels.
 namespace pictures {
 
-QImage TitleBanner(QSize size, int scale, const PictureFonts& fonts);  // "VLAN  TO  SLOT / PORT"
-QImage NetworkBanner(QSize size, int scale,
-                     const PictureFonts& fonts);                       // "DSLAM ACCESS NETWORK" and three linked nodes
-QImage ShelfBanner(QSize size, int scale, const PictureFonts& fonts);  // a DSLAM shelf of sixteen numbered cards
+QImage TitleBanner(QSize size, int scale, const PageFonts& fonts);    // "VLAN  TO  SLOT / PORT"
+QImage NetworkBanner(QSize size, int scale, const PageFonts& fonts);  // "DSLAM ACCESS NETWORK" and three linked nodes
+QImage ShelfBanner(QSize size, int scale, const PageFonts& fonts);    // a DSLAM shelf of sixteen numbered cards
 
 }  // namespace pictures

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "page_table.h"
+#include "page_drawing/page_table.h"
 #include "tandrel/directory_rows.h"
 
 // The DSLAM pages drawn straight from tandrel's directory row table, so that

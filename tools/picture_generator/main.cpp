@@ -5,7 +5,7 @@
 //
 // Writes every picture of orvane's picture table into OUTPUT, at its size
 // and again at twice its size ("form11@2x.jpg"), the same bytes on every run.
-// Each is drawn once at twice the size, and halved for its size at 100 %.
+// Both are drawn from one layout, so they show the same picture.
 // The pages that are tables are drawn from the CSV files in FOLDER, or where
 // "--table form17.csv=PATH" names the operator's own, from that. An
 // --override puts the operator's own file in a picture's place, as it is,
@@ -23,9 +23,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "operator_picture.h"
 #include "orvane/picture_table.h"
-#include "picture_fonts.h"
+#include "page_drawing/csv_page.h"
+#include "page_drawing/operator_picture.h"
+#include "page_drawing/page_fonts.h"
+#include "page_drawing/table_picture.h"
 #include "render.h"
 #include "ui/window_definition.h"
 
@@ -74,22 +76,10 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 
 QString TwinOf(const QString& file) { return QString::fromStdString(ui::TwiceSizedName(file.toStdString())); }
 
-// Qt says "OpenType support missing" for each font of the pages' list that
-// lacks a script (Liberation Sans for Tamil), though the next font in the list
-// draws it; a character no font has stops the run on its own.
-void QuietAboutScriptsOfOtherFonts(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.trimmed().startsWith(QLatin1String("OpenType support missing for"))) return;
-    std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
-}
-
 // What the table's first two rows were taken as, so that a table that lacks
 // its title or its headings row shows in the build's output.
 void Announce(const pictures::PageTable& table) {
-    QStringList headings;
-    for (const pictures::PageColumn& column : table.columns)
-        headings << QLatin1Char('"') + QString::fromStdString(column.header) + QLatin1Char('"');
-    std::printf("%s: title \"%s\", headings %s\n", table.source.c_str(), table.title.c_str(),
-                headings.join(QStringLiteral(", ")).toUtf8().constData());
+    std::printf("%s\n", pictures::TitleAndHeadings(table).c_str());
     std::fflush(stdout);  // in order with what goes to the error stream
 }
 
@@ -103,42 +93,24 @@ bool Place(const QString& source, const QString& target, QString* error) {
     return true;
 }
 
-QString SizeText(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
-
 // The operator's picture, and its twin if there is one, checked and put in
-// place. A picture of another size than the rendered one is shown from its
-// top-left corner and cut at its box, so the build says so.
+// place as they are. A picture of another size than the rendered one is
+// shown from its top-left corner and cut at its box, so the build says so.
 bool PlaceOperatorPictures(const orvane::PictureDefinition& picture, const Arguments& arguments, const QDir& output,
                            QString* error) {
     const QString file = Text(picture.file);
     const QString twin = TwinOf(file);
-    const bool hasOwn = arguments.overrides.contains(file);
-    const bool hasTwin = arguments.overrides.contains(twin);
-    if (hasTwin && !hasOwn) {
-        *error = QStringLiteral("%1: a twice-sized picture needs its picture at 100 % beside it (%2, any format)")
-                     .arg(arguments.overrides[twin], QFileInfo(file).completeBaseName() + QStringLiteral(".*"));
-        return false;
-    }
-    const QString own = arguments.overrides[file];
-    const std::optional<QSize> size = pictures::CheckOperatorPicture(own, error);
-    if (!size) return false;
-    const QSize designed(picture.width, picture.height);
-    if (*size != designed) {
-        std::printf("%s: %s, where the page's picture is %s; it is shown from its top-left corner and cut at the box\n",
-                    own.toUtf8().constData(), qUtf8Printable(SizeText(*size)), qUtf8Printable(SizeText(designed)));
+    const QString own = arguments.overrides.value(file);
+    const QString ownTwin = arguments.overrides.value(twin);
+    const std::optional<pictures::OperatorPictures> checked =
+        pictures::CheckOperatorPictures(file, own, ownTwin, QSize(picture.width, picture.height), error);
+    if (!checked) return false;
+    if (!checked->remark.isEmpty()) {
+        std::printf("%s\n", qUtf8Printable(checked->remark));
         std::fflush(stdout);
     }
     if (!Place(own, output.filePath(file), error)) return false;
-    if (!hasTwin) return true;
-    const QString ownTwin = arguments.overrides[twin];
-    const std::optional<QSize> twinSize = pictures::CheckOperatorPicture(ownTwin, error);
-    if (!twinSize) return false;
-    if (*twinSize != *size * 2) {
-        *error = QStringLiteral("%1: %2, where twice %3 is %4; a twice-sized picture is exactly twice its picture")
-                     .arg(ownTwin, SizeText(*twinSize), own, SizeText(*size * 2));
-        return false;
-    }
-    return Place(ownTwin, output.filePath(twin), error);
+    return ownTwin.isEmpty() || Place(ownTwin, output.filePath(twin), error);
 }
 
 }  // namespace
@@ -146,8 +118,6 @@ bool PlaceOperatorPictures(const orvane::PictureDefinition& picture, const Argum
 int main(int argc, char* argv[]) {
     // Fonts need a GUI application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const pictures::PrivateFontConfiguration fontConfiguration;
-    qInstallMessageHandler(&QuietAboutScriptsOfOtherFonts);
     const QGuiApplication application(argc, argv);
 
     const std::optional<Arguments> arguments = Parse(QGuiApplication::arguments());
@@ -179,7 +149,7 @@ int main(int argc, char* argv[]) {
     }
 
     QString error;
-    const std::optional<pictures::PictureFonts> fonts = pictures::PictureFonts::Load(&error);
+    const std::optional<pictures::PageFonts> fonts = pictures::PageFonts::Load(&error);
     if (!fonts) {
         Complain(error);
         return 1;
@@ -189,20 +159,15 @@ int main(int argc, char* argv[]) {
         if (!arguments->only.isEmpty() && !arguments->only.contains(file)) continue;
         const QString twin = TwinOf(file);
         const bool overridden = arguments->overrides.contains(file) || arguments->overrides.contains(twin);
-        // Drawn once, at twice the size; the picture at 100 % is that halved.
-        std::optional<QImage> twice;
         bool written = true;
         if (overridden) {
             written = PlaceOperatorPictures(picture, *arguments, output, &error);
         } else {
-            std::optional<pictures::RenderedPicture> rendered =
-                pictures::Render(picture, 2, arguments->tables, *fonts, &error);
+            const std::optional<pictures::RenderedPicture> rendered =
+                pictures::Render(picture, arguments->tables, *fonts, &error);
             if (rendered && rendered->table && rendered->table->titleLine > 0) Announce(*rendered->table);
-            if (rendered) twice = std::move(rendered->image);
-            written = twice && pictures::WritePicture(picture, pictures::Halved(*twice), output.filePath(file), &error);
-        }
-        if (written && twice) {
-            written = pictures::WritePicture(picture, *twice, output.filePath(twin), &error);
+            written = rendered && pictures::WritePicture(picture, rendered->single, output.filePath(file), &error) &&
+                      pictures::WritePicture(picture, rendered->twice, output.filePath(twin), &error);
         }
         if (!written) {
             Complain(error);

@@ -4,24 +4,12 @@
 #pragma once
 
 #include <QRgb>
-#include <array>
 
-// The few colours every picture is drawn with; the indexed pictures build
-// their colour tables from these.
+#include "page_drawing/table_colours.h"
+
+// The colours of the main window's banners; the tables' are the drawing's.
 namespace pictures::colours {
 
-inline constexpr QRgb kPaper = 0xFFFFFFFF;
-inline constexpr QRgb kTitle = 0xFF1F3A5F;    // dark navy: title, header text, frame
-inline constexpr QRgb kNote = 0xFF4A5A6A;     // slate grey: note under a title
-inline constexpr QRgb kWarning = 0xFFB03A2E;  // brick red: the sample-data warning
-inline constexpr QRgb kHeader = 0xFFD6E4F5;   // header row
-inline constexpr QRgb kShade = 0xFFF1F5FB;    // every other row
-inline constexpr QRgb kRule = 0xFF9AAFC7;     // grid lines
-inline constexpr QRgb kInk = 0xFF1A1A1A;      // cell text
-
-inline constexpr std::array<QRgb, 8> kTableColours{kPaper, kTitle, kNote, kWarning, kHeader, kShade, kRule, kInk};
-
-// Banners.
 inline constexpr QRgb kSteel = 0xFF2F5D8C;
 inline constexpr QRgb kNavy = 0xFF1F3A5F;
 inline constexpr QRgb kSky = 0xFF9CC3E6;

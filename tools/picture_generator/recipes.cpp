@@ -52,7 +52,7 @@ bool Shows(const ui::WindowDefinition& page, std::string_view resource) {
 Recipe RecipeOf(std::string_view file) {
     const auto found =
         std::find_if(kRecipes.begin(), kRecipes.end(), [file](const Entry& entry) { return entry.file == file; });
-    return found == kRecipes.end() ? Recipe{} : found->recipe;
+    return found == kRecipes.end() ? Recipe{} : found->recipe;  // the others are drawn from their tables
 }
 
 std::string TitleOf(std::string_view file) {
@@ -67,6 +67,9 @@ std::string TitleOf(std::string_view file) {
     return {};
 }
 
-std::string CsvNameOf(std::string_view file) { return std::string(file.substr(0, file.rfind('.'))) + ".csv"; }
+std::string CsvNameOf(std::string_view file) {
+    const orvane::PictureDefinition* picture = orvane::FindPicture(file);
+    return picture == nullptr ? std::string() : std::string(picture->table);
+}
 
 }  // namespace pictures

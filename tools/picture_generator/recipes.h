@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "page_table.h"
+#include "page_drawing/page_table.h"
 #include "tandrel/directory_rows.h"
 
 // Where each of orvane's pictures comes from. The banners are drawn here; the
 // DSLAM pages from tandrel's directory rows; every other page from the CSV
-// file of its name in the tables folder ("form11.csv" for "form11.jpg").
+// table the picture table names for it ("form11.csv" for "form11.jpg").
 namespace pictures {
 
 enum class Source { TitleBanner, NetworkBanner, ShelfBanner, DirectoryList, CsvTable };
@@ -27,7 +27,7 @@ Recipe RecipeOf(std::string_view file);
 // page showing the picture; empty when no button does.
 std::string TitleOf(std::string_view file);
 
-// "form11.csv" for "form11.jpg".
+// "form11.csv" for "form11.jpg"; empty for a picture not drawn from a table.
 std::string CsvNameOf(std::string_view file);
 
 }  // namespace pictures

@@ -8,14 +8,14 @@
 #include "banners.h"
 #include "bmp_writer.h"
 #include "colour_palette.h"
-#include "csv_page.h"
 #include "directory_pages.h"
 #include "gif_writer.h"
 #include "jpeg_writer.h"
+#include "orvane/shown_area.h"
+#include "page_drawing/csv_page.h"
+#include "page_drawing/table_picture.h"
 #include "picture_colours.h"
 #include "recipes.h"
-#include "shown_area.h"
-#include "table_painter.h"
 
 namespace pictures {
 namespace {
@@ -38,15 +38,18 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 
 }  // namespace
 
-std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, int scale, const TableFiles& tables,
-                                      const PictureFonts& fonts, QString* error) {
+std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, const TableFiles& tables,
+                                      const PageFonts& fonts, QString* error) {
     const QSize size(picture.width, picture.height);
     const Recipe recipe = RecipeOf(picture.file);
+    const auto banner = [&](QImage (*draw)(QSize, int, const PageFonts&)) {
+        return RenderedPicture{draw(size, 1, fonts), draw(size, 2, fonts), std::nullopt, std::nullopt};
+    };
     std::optional<PageTable> table;
     switch (recipe.source) {
-    case Source::TitleBanner: return RenderedPicture{TitleBanner(size, scale, fonts), std::nullopt, std::nullopt};
-    case Source::NetworkBanner: return RenderedPicture{NetworkBanner(size, scale, fonts), std::nullopt, std::nullopt};
-    case Source::ShelfBanner: return RenderedPicture{ShelfBanner(size, scale, fonts), std::nullopt, std::nullopt};
+    case Source::TitleBanner: return banner(&TitleBanner);
+    case Source::NetworkBanner: return banner(&NetworkBanner);
+    case Source::ShelfBanner: return banner(&ShelfBanner);
     case Source::DirectoryList: table = DirectoryPageTable(recipe.list, TitleOf(picture.file)); break;
     case Source::CsvTable: {
         std::string readError;
@@ -59,29 +62,13 @@ std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, 
         break;
     }
     }
-    if (!fonts.DrawsEveryCharacterOf(*table, error)) return std::nullopt;
-    std::optional<TableGeometry> geometry = LayOut(*table, ShownAreaOf(picture.file), fonts, error);
-    if (!geometry) return std::nullopt;
-    QImage image = TablePainter(fonts).Paint(*table, *geometry, size, scale);
-    return RenderedPicture{std::move(image), std::move(table), std::move(geometry)};
-}
-
-QImage Halved(const QImage& twiceSized) {
-    const QImage source = twiceSized.convertToFormat(QImage::Format_RGB32);
-    QImage halved(source.width() / 2, source.height() / 2, QImage::Format_RGB32);
-    for (int y = 0; y < halved.height(); ++y) {
-        const auto* upper = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y));
-        const auto* lower = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y + 1));
-        auto* row = reinterpret_cast<QRgb*>(halved.scanLine(y));
-        for (int x = 0; x < halved.width(); ++x) {
-            const QRgb block[] = {upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]};
-            const auto mean = [&block](int (*channel)(QRgb)) {
-                return (channel(block[0]) + channel(block[1]) + channel(block[2]) + channel(block[3]) + 2) / 4;
-            };
-            row[x] = qRgb(mean(qRed), mean(qGreen), mean(qBlue));
-        }
-    }
-    return halved;
+    // Each scale through the very drawing orvane does for an operator's table.
+    const ShownArea area = orvane::ShownAreaOf(picture.file);
+    std::optional<TablePicture> single = DrawTablePicture(*table, area, size, 1, fonts, error);
+    std::optional<TablePicture> twice = single ? DrawTablePicture(*table, area, size, 2, fonts, error) : std::nullopt;
+    if (!twice) return std::nullopt;
+    return RenderedPicture{std::move(single->image), std::move(twice->image), std::move(table),
+                           std::move(twice->geometry)};
 }
 
 bool WritePicture(const orvane::PictureDefinition& picture, const QImage& image, const QString& path, QString* error) {

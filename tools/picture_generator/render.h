@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "orvane/picture_table.h"
-#include "page_table.h"
-#include "picture_fonts.h"
-#include "table_layout.h"
+#include "page_drawing/page_fonts.h"
+#include "page_drawing/page_table.h"
+#include "page_drawing/table_layout.h"
 
 namespace pictures {
 
@@ -26,20 +26,17 @@ struct TableFiles {
 };
 
 struct RenderedPicture {
-    QImage image;
+    QImage single;  // at the picture's size
+    QImage twice;   // at twice its size
     // For a page that shows a table: the table and where it was drawn.
     std::optional<PageTable> table;
     std::optional<TableGeometry> geometry;
 };
 
-// The picture drawn from its source at scale times its size at 100 %, in
-// full colour, the tables from their files.
-std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, int scale, const TableFiles& tables,
-                                      const PictureFonts& fonts, QString* error);
-
-// The picture at 100 % from its twice-sized rendering: each pixel the mean of
-// a 2 x 2 block, so that the window shows the same picture at either scale.
-QImage Halved(const QImage& twiceSized);
+// The picture drawn from its source at its size and at twice its size, the
+// same picture at either scale, in full colour, the tables from their files.
+std::optional<RenderedPicture> Render(const orvane::PictureDefinition& picture, const TableFiles& tables,
+                                      const PageFonts& fonts, QString* error);
 
 // Writes the picture in its stored format.
 bool WritePicture(const orvane::PictureDefinition& picture, const QImage& image, const QString& path, QString* error);

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "csv_page.h"
 #include "directory_pages.h"
 #include "lists/formats.h"
 #include "orvane/picture_table.h"
+#include "page_drawing/csv_page.h"
 #include "recipes.h"
 
 namespace {

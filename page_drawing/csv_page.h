@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "page_table.h"
+#include "page_drawing/page_table.h"
 
 // A reference table kept as a spreadsheet export (CSV, RFC 4180, UTF-8): the
 // first record holds the title and, after it, an optional note shown under
@@ -22,7 +22,16 @@ namespace pictures {
 
 std::optional<PageTable> CsvPageTable(std::string_view text, std::string* error);
 
+// The table of the text of a CSV file read from `path`; the table's source
+// and the error name the file ("form17.csv:35: ...").
+std::optional<PageTable> CsvPageOfFile(std::string_view text, const std::string& path, std::string* error);
+
 // The table of a CSV file; the error names the file ("form17.csv:35: ...").
 std::optional<PageTable> ReadCsvPage(const std::string& path, std::string* error);
+
+// What a table's first two rows were taken as, one line, so that a table
+// saved without its title or headings row shows: `SOURCE: title "...",
+// headings "No.", "NAME", ...`.
+std::string TitleAndHeadings(const PageTable& table);
 
 }  // namespace pictures

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "csv_page.h"
+#include "page_drawing/csv_page.h"
 
 #include <fstream>
 #include <iterator>
@@ -81,6 +81,13 @@ std::optional<PageTable> CsvPageTable(std::string_view text, std::string* error)
     return table;
 }
 
+std::optional<PageTable> CsvPageOfFile(std::string_view text, const std::string& path, std::string* error) {
+    std::optional<PageTable> table = CsvPageTable(text, error);
+    if (table) table->source = path;
+    if (!table) *error = path + (error->front() >= '0' && error->front() <= '9' ? ":" : ": ") + *error;
+    return table;
+}
+
 std::optional<PageTable> ReadCsvPage(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -88,10 +95,20 @@ std::optional<PageTable> ReadCsvPage(const std::string& path, std::string* error
         return std::nullopt;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::optional<PageTable> table = CsvPageTable(text, error);
-    if (table) table->source = path;
-    if (!table) *error = path + (error->front() >= '0' && error->front() <= '9' ? ":" : ": ") + *error;
-    return table;
+    if (in.bad()) {
+        *error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    return CsvPageOfFile(text, path, error);
+}
+
+std::string TitleAndHeadings(const PageTable& table) {
+    std::string line = table.source + ": title \"" + table.title + "\", headings ";
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        if (c > 0) line += ", ";
+        line += "\"" + table.columns[c].header + "\"";
+    }
+    return line;
 }
 
 }  // namespace pictures

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "table_painter.h"
+#include "page_drawing/table_painter.h"
 
 #include <QPainter>
 
-#include "canvas.h"
-#include "picture_colours.h"
+#include "page_drawing/canvas.h"
+#include "page_drawing/table_colours.h"
 
 namespace pictures {
 namespace {
@@ -22,45 +22,41 @@ QImage TablePainter::Paint(const PageTable& table, const TableGeometry& geometry
     image.fill(colours::kPaper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
 
     // Title and note.
-    painter.setFont(fonts_.Bold(geometry.titlePixels));
-    painter.setPen(colours::kTitle);
-    painter.drawText(QRect(geometry.left, geometry.titleTop, geometry.textWidth, geometry.titleHeight),
-                     Qt::AlignLeft | Qt::AlignTop, geometry.title);
-    painter.setFont(fonts_.Bold(geometry.notePixels));
-    painter.setPen(table.warningNote ? colours::kWarning : colours::kNote);
-    painter.drawText(QRect(geometry.left, geometry.noteTop, geometry.textWidth, geometry.headerTop - geometry.noteTop),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(table.note));
+    fonts_.Draw(painter, QRect(geometry.left, geometry.titleTop, geometry.textWidth, geometry.titleHeight),
+                Qt::AlignLeft | Qt::AlignTop, geometry.title, geometry.titleStyle, colours::kTitle);
+    const int noteHeight = fonts_.LineHeight(geometry.noteStyle);
+    for (qsizetype l = 0; l < geometry.noteLines.size(); ++l) {
+        fonts_.Draw(
+            painter,
+            QRect(geometry.left, geometry.noteTop + static_cast<int>(l) * noteHeight, geometry.textWidth, noteHeight),
+            Qt::AlignLeft | Qt::AlignTop, geometry.noteLines[l], geometry.noteStyle,
+            table.warningNote ? colours::kWarning : colours::kNote);
+    }
 
     const int blockWidth = geometry.BlockWidth();
-    const QFont header = fonts_.Bold(geometry.headerPixels);
-    const QFont body = fonts_.Regular(geometry.bodyPixels);
     for (const TableBlock& block : geometry.blocks) {
         // Header row.
         Rule(painter, QRect(block.left, geometry.headerTop, blockWidth, geometry.headerHeight), colours::kHeader);
-        painter.setFont(header);
-        painter.setPen(colours::kTitle);
         int x = block.left;
         for (std::size_t c = 0; c < geometry.columnWidths.size(); ++c) {
             const QRect cell(x + geometry.cellPadding, geometry.headerTop,
                              geometry.columnWidths[c] - 2 * geometry.cellPadding, geometry.headerHeight);
             painter.setClipRect(cell);
-            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, geometry.headings[c]);
+            fonts_.Draw(painter, cell, Qt::AlignLeft | Qt::AlignVCenter, geometry.headings[c], geometry.HeaderStyle(),
+                        colours::kTitle);
             x += geometry.columnWidths[c];
         }
         painter.setClipping(false);
 
         // Body rows, shaded alternately; the first column (a row number, as a rule) is centred.
-        painter.setFont(body);
         std::vector<int> groupRules;
         for (std::size_t r = block.firstRow; r < block.endRow; ++r) {
             const QRect row = geometry.CellRect(r, 0).adjusted(0, 0, blockWidth - geometry.columnWidths[0], 0);
             if ((r - block.firstRow) % 2 == 1)  // below the rule that closes the row above
                 Rule(painter, QRect(row.left(), row.top() + 1, row.width(), row.height() - 1), colours::kShade);
             if (table.rows[r].startsGroup && r != block.firstRow) groupRules.push_back(row.top());
-            painter.setPen(colours::kInk);
             for (std::size_t c = 0; c < geometry.columnWidths.size(); ++c) {
                 const QRect cell = geometry.CellRect(r, c);
                 const QStringList& lines = geometry.cells[r][c];
@@ -70,7 +66,7 @@ QImage TablePainter::Paint(const PageTable& table, const TableGeometry& geometry
                                      cell.top() + static_cast<int>(l) * geometry.rowHeight,
                                      cell.width() - 2 * geometry.cellPadding, geometry.rowHeight);
                     painter.setClipRect(line);
-                    painter.drawText(line, align, lines[l]);
+                    fonts_.Draw(painter, line, align, lines[l], geometry.BodyStyle(), colours::kInk);
                 }
             }
             painter.setClipping(false);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "shown_area.h"
+#include "orvane/shown_area.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +10,7 @@
 #include "orvane/page_definitions.h"
 #include "orvane/picture_table.h"
 
-namespace pictures {
+namespace orvane {
 namespace {
 
 struct Display {
@@ -43,7 +43,7 @@ std::vector<Display> DisplaysOn(const ui::WindowDefinition& page, std::string_vi
 
 ClientArea PageClientArea() {
     ClientArea area;
-    for (const ui::WindowDefinition& page : orvane::ReferencePageDefinitions()) {
+    for (const ui::WindowDefinition& page : ReferencePageDefinitions()) {
         for (const ui::ControlDefinition& control : page.controls) {
             const Display box = OfBox(control);
             area.width = std::max(area.width, box.left + box.width);
@@ -53,12 +53,12 @@ ClientArea PageClientArea() {
     return area;
 }
 
-ShownArea ShownAreaOf(std::string_view file) {
-    const orvane::PictureDefinition* picture = orvane::FindPicture(file);
+pictures::ShownArea ShownAreaOf(std::string_view file) {
+    const PictureDefinition* picture = FindPicture(file);
     if (picture == nullptr) return {};
-    ShownArea shown{picture->width, picture->height, 0};
-    const std::string resource = std::string(orvane::kPictureFolder) + std::string(file);
-    for (const ui::WindowDefinition& page : orvane::ReferencePageDefinitions()) {
+    pictures::ShownArea shown{picture->width, picture->height, 0};
+    const std::string resource = std::string(kPictureFolder) + std::string(file);
+    for (const ui::WindowDefinition& page : ReferencePageDefinitions()) {
         const std::vector<Display> displays = DisplaysOn(page, resource);
         if (displays.empty()) continue;
         // The largest display is where the page is read; the others repeat a corner of it.
@@ -77,4 +77,4 @@ ShownArea ShownAreaOf(std::string_view file) {
     return shown;
 }
 
-}  // namespace pictures
+}  // namespace orvane

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "page_table.h"
-#include "picture_fonts.h"
-#include "shown_area.h"
+#include "page_drawing/page_fonts.h"
+#include "page_drawing/page_table.h"
+#include "page_drawing/shown_area.h"
 
 // Where every part of a reference table goes on its picture, worked out
 // before anything is drawn, so that every row and every column lies inside
@@ -33,8 +33,8 @@ struct TableBlock {
 struct TableGeometry {
     int left = 0;  // the title's, the note's and the first block's left edge
     int textWidth = 0;
-    int titlePixels = 0;  // the title's type; the note's below
-    int notePixels = 0;
+    TextStyle titleStyle;  // the title's type; the note's below
+    TextStyle noteStyle;
     int titleTop = 0;
     int titleHeight = 0;
     int noteTop = 0;
@@ -44,10 +44,13 @@ struct TableGeometry {
     int cellPadding = 0;  // between a cell's rules and its text, at either side
     int bodyPixels = 0;
     int headerPixels = 0;
+    TextStyle BodyStyle() const { return {bodyPixels, false}; }
+    TextStyle HeaderStyle() const { return {headerPixels, true}; }
     std::vector<int> columnWidths;  // the same in every block
     std::vector<TableBlock> blocks;
     // The texts as drawn, shortened where they had to be.
     QString title;
+    QStringList noteLines;
     QStringList headings;
     std::vector<std::vector<QStringList>> cells;  // [row][column], one string a line
 
@@ -64,7 +67,7 @@ inline constexpr int kSmallestLegiblePixels = 11;
 // The table's geometry within the shown area; nullopt and the error, naming
 // the table's file and the first line that does not fit, when its rows or its
 // columns cannot be shown whole at a legible size.
-std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& area, const PictureFonts& fonts,
+std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& area, const PageFonts& fonts,
                                     QString* error);
 
 }  // namespace pictures

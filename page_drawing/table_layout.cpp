@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "table_layout.h"
+#include "page_drawing/table_layout.h"
 
-#include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace pictures {
@@ -38,18 +38,26 @@ struct ColumnNeeds {
     std::vector<int> least;
 };
 
-ColumnNeeds NeedsOf(const PageTable& table, const QFontMetrics& header, const QFontMetrics& body, int padding) {
+// Whole pixels, so that what is measured to fit does.
+int Width(const PageFonts& fonts, const QString& text, TextStyle style) {
+    return static_cast<int>(std::ceil(fonts.Advance(text, style)));
+}
+
+// A heading or the title is one line, whatever line breaks it holds.
+QString OneLine(const std::string& text) { return Text(text).replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+
+ColumnNeeds NeedsOf(const PageTable& table, const PageFonts& fonts, TextStyle header, TextStyle body, int padding) {
     ColumnNeeds needs;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         std::vector<int> widths;
         for (const PageRow& row : table.rows) {
             int width = 0;
             if (c < row.cells.size())
-                for (const QString& line : LinesOf(row.cells[c])) width = std::max(width, body.horizontalAdvance(line));
+                for (const QString& line : LinesOf(row.cells[c])) width = std::max(width, Width(fonts, line, body));
             widths.push_back(width);
         }
         std::sort(widths.begin(), widths.end());
-        const int heading = header.horizontalAdvance(Text(table.columns[c].header));
+        const int heading = Width(fonts, OneLine(table.columns[c].header), header);
         const int longest = widths.empty() ? 0 : widths.back();
         const int usual =
             widths.empty() ? 0 : widths[static_cast<std::size_t>(kWholeShare * static_cast<double>(widths.size() - 1))];
@@ -117,10 +125,6 @@ std::vector<TableBlock> Blocks(const std::vector<int>& rowLines, int lines, std:
 
 std::size_t RowsIn(const std::vector<TableBlock>& blocks) { return blocks.empty() ? 0 : blocks.back().endRow; }
 
-QString Shortened(const QString& text, const QFontMetrics& metrics, int width) {
-    return metrics.horizontalAdvance(text) <= width ? text : metrics.elidedText(text, Qt::ElideRight, width);
-}
-
 QString Where(const PageTable& table, std::size_t line) {
     return line == 0 ? Text(table.source) : QStringLiteral("%1:%2").arg(Text(table.source)).arg(line);
 }
@@ -149,21 +153,20 @@ QRect TableGeometry::CellRect(std::size_t row, std::size_t column) const {
     return {};
 }
 
-std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& area, const PictureFonts& fonts,
+std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& area, const PageFonts& fonts,
                                     QString* error) {
     TableGeometry geometry;
     geometry.left = kMargin;
     geometry.textWidth = area.width - 2 * kMargin;
-    geometry.titlePixels = kTitlePixels;
-    geometry.notePixels = kNotePixels;
+    geometry.titleStyle = {kTitlePixels, true};
+    geometry.noteStyle = {kNotePixels, true};
     geometry.titleTop = area.blankTop + kMargin;
-    const QFontMetrics title(fonts.Bold(kTitlePixels));
-    const QFontMetrics note(fonts.Bold(kNotePixels));
-    geometry.titleHeight = title.height();
-    geometry.title = Shortened(Text(table.title), title, geometry.textWidth);
+    geometry.titleHeight = fonts.LineHeight(geometry.titleStyle);
+    geometry.title = fonts.Elided(OneLine(table.title), geometry.titleStyle, geometry.textWidth);
     geometry.noteTop = geometry.titleTop + geometry.titleHeight + 4;
-    const QRect noteBox = note.boundingRect(QRect(0, 0, geometry.textWidth, 10000), Qt::TextWordWrap, Text(table.note));
-    geometry.headerTop = geometry.noteTop + noteBox.height() + 8;
+    geometry.noteLines = fonts.Wrapped(Text(table.note), geometry.noteStyle, geometry.textWidth);
+    geometry.headerTop =
+        geometry.noteTop + static_cast<int>(geometry.noteLines.size()) * fonts.LineHeight(geometry.noteStyle) + 8;
     const int bottomLimit = area.height - kMargin / 2;  // the frame's last pixel row lies above it
 
     std::vector<int> rowLines;  // each row's lines, the most of any of its cells
@@ -181,8 +184,8 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
         bool anyWidthFits = false;
         for (int bodyPixels = kLargestBody; bodyPixels >= kSmallestLegiblePixels; --bodyPixels) {
             const int headerPixels = std::min(bodyPixels, 12);
-            const ColumnNeeds needs = NeedsOf(table, QFontMetrics(fonts.Bold(headerPixels)),
-                                              QFontMetrics(fonts.Regular(bodyPixels)), Padding(bodyPixels));
+            const ColumnNeeds needs =
+                NeedsOf(table, fonts, {headerPixels, true}, {bodyPixels, false}, Padding(bodyPixels));
             const std::optional<std::vector<int>> widths = Widths(table, needs, room);
             if (!widths) continue;
             anyWidthFits = true;
@@ -206,9 +209,8 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
 
     if (geometry.blocks.empty()) {
         if (widestFit == 0) {
-            const ColumnNeeds needs =
-                NeedsOf(table, QFontMetrics(fonts.Bold(std::min(kSmallestLegiblePixels, 12))),
-                        QFontMetrics(fonts.Regular(kSmallestLegiblePixels)), Padding(kSmallestLegiblePixels));
+            const ColumnNeeds needs = NeedsOf(table, fonts, {std::min(kSmallestLegiblePixels, 12), true},
+                                              {kSmallestLegiblePixels, false}, Padding(kSmallestLegiblePixels));
             *error = QStringLiteral(
                          "%1: its columns need %2 px even with long cells shortened, and the page shows %3 px; leave "
                          "out a column or shorten what most of its cells hold")
@@ -231,8 +233,6 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
 
     // Blocks side by side, each as wide as the columns; the texts as they fit.
     const int blockWidth = geometry.BlockWidth();
-    const QFontMetrics header(fonts.Bold(geometry.headerPixels));
-    const QFontMetrics body(fonts.Regular(geometry.bodyPixels));
     for (std::size_t b = 0; b < geometry.blocks.size(); ++b) {
         TableBlock& block = geometry.blocks[b];
         block.left = kMargin + static_cast<int>(b) * (blockWidth + kBlockGap);
@@ -241,8 +241,8 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
         block.bottom = geometry.headerTop + geometry.headerHeight + lines * geometry.rowHeight;
     }
     for (std::size_t c = 0; c < table.columns.size(); ++c)
-        geometry.headings << Shortened(Text(table.columns[c].header), header,
-                                       geometry.columnWidths[c] - 2 * geometry.cellPadding);
+        geometry.headings << fonts.Elided(OneLine(table.columns[c].header), geometry.HeaderStyle(),
+                                          geometry.columnWidths[c] - 2 * geometry.cellPadding);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const PageRow& row = table.rows[r];
         std::vector<QStringList> cells;
@@ -252,7 +252,7 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
             const QStringList given = c < row.cells.size() ? LinesOf(row.cells[c]) : QStringList();
             for (int l = 0; l < lines; ++l) {
                 const QString line = l < given.size() ? given[l] : QString();
-                cell << Shortened(line, body, geometry.columnWidths[c] - 2 * geometry.cellPadding);
+                cell << fonts.Elided(line, geometry.BodyStyle(), geometry.columnWidths[c] - 2 * geometry.cellPadding);
             }
             cells.push_back(cell);
         }

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The vlan-tools developers
 // SPDX-License-Identifier: MIT
 
-#include "operator_picture.h"
+#include "page_drawing/operator_picture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
@@ -49,9 +50,11 @@ bool EndsWhereAJpegEnds(const QString& path) {
     return tail.endsWith("\xFF\xD9");
 }
 
+QString SizeText(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
+
 }  // namespace
 
-std::optional<QSize> CheckOperatorPicture(const QString& path, QString* error) {
+std::optional<QImage> CheckOperatorPicture(const QString& path, QString* error) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
@@ -73,7 +76,36 @@ std::optional<QSize> CheckOperatorPicture(const QString& path, QString* error) {
         *error = QStringLiteral("%1: does not decode whole: %2").arg(path, warnings.join(QStringLiteral("; ")));
         return std::nullopt;
     }
-    return image.size();
+    return image;
+}
+
+std::optional<OperatorPictures> CheckOperatorPictures(const QString& file, const QString& own, const QString& ownTwin,
+                                                      QSize designed, QString* error) {
+    if (own.isEmpty()) {
+        *error = QStringLiteral("%1: a twice-sized picture needs its picture at 100 % beside it (%2.*, any format)")
+                     .arg(ownTwin, QFileInfo(file).completeBaseName());
+        return std::nullopt;
+    }
+    std::optional<QImage> picture = CheckOperatorPicture(own, error);
+    if (!picture) return std::nullopt;
+    OperatorPictures checked;
+    checked.picture = std::move(*picture);
+    if (checked.picture.size() != designed) {
+        checked.remark = QStringLiteral(
+                             "%1: %2, where the page's picture is %3; it is shown from its top-left corner and "
+                             "cut at the box")
+                             .arg(own, SizeText(checked.picture.size()), SizeText(designed));
+    }
+    if (ownTwin.isEmpty()) return checked;
+    std::optional<QImage> twin = CheckOperatorPicture(ownTwin, error);
+    if (!twin) return std::nullopt;
+    if (twin->size() != checked.picture.size() * 2) {
+        *error = QStringLiteral("%1: %2, where twice %3 is %4; a twice-sized picture is exactly twice its picture")
+                     .arg(ownTwin, SizeText(twin->size()), own, SizeText(checked.picture.size() * 2));
+        return std::nullopt;
+    }
+    checked.twin = std::move(*twin);
+    return checked;
 }
 
 }  // namespace pictures
