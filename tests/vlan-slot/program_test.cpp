@@ -5,7 +5,6 @@
 // exit statuses, options, streaming and locales, through the real program.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <fstream>
@@ -259,32 +258,32 @@ TEST(Options, HelpShowsAnExampleOfEveryCommandAndVersionNamesTheProgram) {
 
 TEST(Streaming, LineBufferedRowsComeAsTheirRecordsArrive) {
     vlan_slot_test::RunningProgram program({"48", "--line-buffered"});
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), std::string(kPort48Header, sizeof kPort48Header - 2));
+    EXPECT_EQ(program.ReadLine(), std::string(kPort48Header, sizeof kPort48Header - 2));
     program.Send("176\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "176,49,2,1,,");
+    EXPECT_EQ(program.ReadLine(), "176,49,2,1,,");
     program.Send("128\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "128,1,1,1,,");
+    EXPECT_EQ(program.ReadLine(), "128,1,1,1,,");
     EXPECT_EQ(program.Finish(), 0);
 }
 
 TEST(Streaming, TheCarriedHeaderComesWithItsRecordNotWithTheNext) {
     vlan_slot_test::RunningProgram program({"48", "--column", "2", "--header", "--line-buffered"});
     program.Send("id,vlan\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "id,vlan,port_number,slot,port,notice,fault");
+    EXPECT_EQ(program.ReadLine(), "id,vlan,port_number,slot,port,notice,fault");
     program.Send("1,176\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "1,176,49,2,1,,");
+    EXPECT_EQ(program.ReadLine(), "1,176,49,2,1,,");
     EXPECT_EQ(program.Finish(), 0);
 }
 
 TEST(Streaming, EachJsonObjectsLineEndsWithItsOwnRecord) {
     vlan_slot_test::RunningProgram program({"port", "--format", "json", "--line-buffered"});
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "[");
+    EXPECT_EQ(program.ReadLine(), "[");
     program.Send("49\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)),
+    EXPECT_EQ(program.ReadLine(),
               "{\"input\": \"49\", \"port_number\": \"49\", \"slot\": \"2\", \"port\": \"1\", \"notice\": \"\", "
               "\"fault\": \"\"}");
     program.Send("1\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)),
+    EXPECT_EQ(program.ReadLine(),
               ",{\"input\": \"1\", \"port_number\": \"1\", \"slot\": \"1\", \"port\": \"1\", \"notice\": \"\", "
               "\"fault\": \"\"}");
     EXPECT_EQ(program.Finish(), 0);
