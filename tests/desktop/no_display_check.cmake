@@ -35,6 +35,20 @@ unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{DISPLAY})
 expect_one_line_and_failure("no DISPLAY")
 
-# A display named but not there: the window system's own refusal.
-set(ENV{DISPLAY} ":97")
-expect_one_line_and_failure("DISPLAY :97 not running")
+# A display named but not there: the window system's own refusal. The
+# number is one no X server on this machine listens on (no socket, path or
+# abstract, and no lock), picked at random so that a display started alongside
+# is unlikely to take it in the meantime.
+if(EXISTS /proc/net/unix)
+  file(READ /proc/net/unix sockets)
+endif()
+foreach(attempt RANGE 100)
+  string(RANDOM LENGTH 4 ALPHABET 0123456789 number)
+  string(REGEX REPLACE "^0+([0-9])" "\\1" number "${number}")
+  if(NOT EXISTS "/tmp/.X11-unix/X${number}" AND NOT EXISTS "/tmp/.X${number}-lock"
+     AND NOT sockets MATCHES "/tmp/\\.X11-unix/X${number}\n")
+    break()
+  endif()
+endforeach()
+set(ENV{DISPLAY} ":${number}")
+expect_one_line_and_failure("DISPLAY :${number} not running")

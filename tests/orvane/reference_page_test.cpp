@@ -255,29 +255,36 @@ private slots:
         QPointer<ui::Window> form14 = form->Pages().OpenWindow("Form14");
         QVERIFY(form2 && form14);
 
+        // One step on each pass of the loop, and a number of passes rather
+        // than a time for the loop to end in, so that a busy machine is never
+        // taken for a fault.
+        constexpr int kPassesAfterTheLast = 1000;
         QStringList steps;
-        bool timedOut = false;
-        QObject context;  // ends the timers with this test
-        QTimer::singleShot(0, &context, [&] {
-            form->Window().close();
-            steps << "main window closed";
+        int passes = 0;
+        bool stillRunning = false;
+        QTimer eachPass;  // a zero timer fires once on every pass of the loop
+        QObject::connect(&eachPass, &QTimer::timeout, [&] {
+            ++passes;
+            if (passes == 1) {
+                form->Window().close();
+                steps << "main window closed";
+            } else if (passes == 2) {
+                steps << QStringLiteral("running, %1 pages open").arg(int(bool(form2)) + int(bool(form14)));
+                form2->close();
+            } else if (passes == 3) {
+                steps << QStringLiteral("running, %1 page open").arg(int(bool(form2)) + int(bool(form14)));
+                form14->close();
+                steps << "last page closed";
+            } else if (passes > 3 + kPassesAfterTheLast) {
+                stillRunning = true;
+                QApplication::exit(1);
+            }
         });
-        QTimer::singleShot(100, &context, [&] {
-            steps << QStringLiteral("running, %1 pages open").arg(int(bool(form2)) + int(bool(form14)));
-            form2->close();
-        });
-        QTimer::singleShot(200, &context, [&] {
-            steps << QStringLiteral("running, %1 page open").arg(int(bool(form2)) + int(bool(form14)));
-            form14->close();
-            steps << "last page closed";
-        });
-        QTimer::singleShot(5000, &context, [&] {
-            timedOut = true;
-            QApplication::exit(1);
-        });
+        eachPass.start(0);
         const int status = QApplication::exec();
+        eachPass.stop();
 
-        QVERIFY(!timedOut);
+        QVERIFY2(!stillRunning, "the event loop went on after the last page closed");
         QCOMPARE(status, 0);
         QCOMPARE(steps, QStringList({"main window closed", "running, 2 pages open", "running, 1 page open",
                                      "last page closed"}));

@@ -39,10 +39,9 @@ namespace {
 using soak::SeenModal;
 using test_support::QtText;
 
-// Longer than any action may take even on a loaded machine; the watchdog's
-// limit is a hang, this one is a failure of its own.
-constexpr qint64 kActionLimitMs = 5000;
-constexpr std::chrono::milliseconds kHangLimit{30000};
+// How long an action runs before the watchdog names it: a clue to a hang,
+// never a failure (timing is measured in bench/, not here).
+constexpr std::chrono::milliseconds kHangNoticeAfter{30000};
 constexpr long long kMemoryBaselineCycle = 50;
 constexpr long long kMemoryGrowthLimitKiB = 5 * 1024;
 
@@ -216,9 +215,6 @@ private:
         if (elapsed > figures_.longestActionMs) {
             figures_.longestActionMs = elapsed;
             figures_.longestAction = description;
-        }
-        if (elapsed > kActionLimitMs) {
-            return QStringLiteral("the action took %1 ms").arg(elapsed);
         }
         QString problem = CheckModals(program, button);
         if (problem.isEmpty()) problem = CheckQuiet();
@@ -412,7 +408,7 @@ private slots:
         user_ = std::make_unique<soak::CarelessUser>(settings_.seed);
         messages_ = std::make_unique<soak::MessageCounter>();
         dismisser_ = std::make_unique<soak::ModalDismisser>(settings_.seed);
-        watchdog_ = std::make_unique<soak::Watchdog>(kHangLimit);
+        watchdog_ = std::make_unique<soak::Watchdog>(kHangNoticeAfter);
         qInfo("soak: seed %llu, up to %lld actions in %lld s, %lld page cycles",
               static_cast<unsigned long long>(settings_.seed), settings_.actions, settings_.seconds,
               settings_.pageCycles);

@@ -8,7 +8,7 @@
 
 namespace soak {
 
-Watchdog::Watchdog(std::chrono::milliseconds limit) : limit_(limit), thread_([this] { Watch(); }) {}
+Watchdog::Watchdog(std::chrono::milliseconds after) : after_(after), thread_([this] { Watch(); }) {}
 
 Watchdog::~Watchdog() {
     {
@@ -24,6 +24,7 @@ void Watchdog::Arm(std::string action) {
     action_ = std::move(action);
     armedAt_ = std::chrono::steady_clock::now();
     armed_ = true;
+    said_ = false;
 }
 
 void Watchdog::Disarm() {
@@ -35,11 +36,11 @@ void Watchdog::Watch() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         wake_.wait_for(lock, std::chrono::milliseconds(100));
-        if (armed_ && std::chrono::steady_clock::now() - armedAt_ > limit_) {
-            std::fprintf(stderr, "soak: HANG: action did not finish within %lld ms: %s\n",
-                         static_cast<long long>(limit_.count()), action_.c_str());
+        if (armed_ && !said_ && std::chrono::steady_clock::now() - armedAt_ > after_) {
+            std::fprintf(stderr, "soak: still running after %lld ms: %s\n", static_cast<long long>(after_.count()),
+                         action_.c_str());
             std::fflush(stderr);
-            std::abort();
+            said_ = true;
         }
     }
 }

@@ -11,12 +11,14 @@
 
 namespace soak {
 
-// Ends the process with a clear message when one action runs longer than its
-// limit. It watches from its own thread, so it also catches a handler stuck
-// in a loop, where no timer of the user-interface thread could fire.
+// Names the action that is still running once it has run longer than
+// `after`. It watches from its own thread, so it also names a handler stuck
+// in a loop, where no timer of the user-interface thread could fire. It never
+// ends the run itself: a slow, busy machine is no fault, and a real hang is
+// ended by CTest's timeout, with this message in the output.
 class Watchdog {
 public:
-    explicit Watchdog(std::chrono::milliseconds limit);
+    explicit Watchdog(std::chrono::milliseconds after);
     ~Watchdog();
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
@@ -28,11 +30,12 @@ public:
 private:
     void Watch();
 
-    const std::chrono::milliseconds limit_;
+    const std::chrono::milliseconds after_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
     bool armed_ = false;
+    bool said_ = false;  // the armed action has been named
     std::chrono::steady_clock::time_point armedAt_;
     std::string action_;
     std::thread thread_;

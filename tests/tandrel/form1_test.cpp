@@ -309,18 +309,25 @@ private slots:
     }
 
     // Runs the event loop as the program does: closing the window must end it.
+    // The loop is given a number of passes after the close, not a time, so
+    // that a busy machine is never taken for a loop that does not end.
     void ClosingTheWindowEndsTheEventLoop() {
-        QTimer::singleShot(0, &Window(), [this] { Window().close(); });
-        QTimer safety;
-        safety.setSingleShot(true);
-        bool timedOut = false;
-        QObject::connect(&safety, &QTimer::timeout, [&timedOut] {
-            timedOut = true;
-            QCoreApplication::exit(1);
+        constexpr int kPassesAfterClosing = 1000;
+        int passes = 0;
+        bool stillRunning = false;
+        QTimer eachPass;  // a zero timer fires once on every pass of the loop
+        QObject::connect(&eachPass, &QTimer::timeout, [&] {
+            if (++passes == 1) {
+                Window().close();
+            } else if (passes > kPassesAfterClosing) {
+                stillRunning = true;
+                QCoreApplication::exit(1);
+            }
         });
-        safety.start(5000);
+        eachPass.start(0);
         const int status = QApplication::exec();
-        QVERIFY(!timedOut);
+        eachPass.stop();
+        QVERIFY2(!stillRunning, "the event loop went on after the window closed");
         QCOMPARE(status, 0);
         QVERIFY(!Window().isVisible());
     }

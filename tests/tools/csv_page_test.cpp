@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temporary_folder.h"
+
 namespace {
 
 using pictures::CsvPageTable;
@@ -92,12 +94,11 @@ TEST(CsvPage, WhatWouldDrawAWrongPageIsRefusedNamingItsLine) {
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.what << ": " << error;
     }
     // The file's name comes first, then the line.
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "csv-page-test-form17.csv";
-    std::ofstream(file, std::ios::binary) << "T\nA,B\n1,2\n3\n";
+    const test_support::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Write("form17.csv", "T\nA,B\n1,2\n3\n");
     std::string error;
     EXPECT_FALSE(pictures::ReadCsvPage(file.string(), &error));
     EXPECT_EQ(error.rfind(file.string() + ":4: this row has 1 cells", 0), 0u) << error;
-    std::filesystem::remove(file);
 }
 
 TEST(CsvPage, EverySampleTableIsPlainlyMarkedAsSamples) {

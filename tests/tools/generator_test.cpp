@@ -17,6 +17,7 @@
 #include "expected_assets.h"
 #include "image_headers.h"
 #include "tests/support/exif_orientation.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ constexpr unsigned char kTinyPng[] = {
 
 class GeneratorRun : public testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("picture_generator_test_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { root_ = folder_.Path(); }
 
     // The generator's exit status; environment: assignments put before it.
     int Run(const fs::path& output, const std::string& extra = {}, const std::string& environment = {}) const {
@@ -69,6 +65,7 @@ protected:
         return files;
     }
 
+    const test_support::TemporaryFolder folder_;
     fs::path root_;
 };
 

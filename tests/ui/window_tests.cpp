@@ -179,12 +179,14 @@ private slots:
         ui::Window window(kSmall, kTitle);
         window.ShowAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Waited for until the window has its new size, not for a fixed time:
+        // on a busy machine the resize may come later than any guess.
         window.resize(900, 700);
-        QTest::qWait(20);
+        QTRY_COMPARE(window.size(), QSize(900, 700));
         QCOMPARE(Find(window, "Text3")->geometry(), QRect(80, 40, 80, 25));
         QCOMPARE(Find(window, "Frame1")->geometry(), QRect(10, 100, 200, 100));
         window.resize(100, 60);
-        QTest::qWait(20);
+        QTRY_COMPARE(window.size(), QSize(100, 60));
         QCOMPARE(Find(window, "Command1")->geometry(), QRect(10, 70, 80, 25));
     }
 

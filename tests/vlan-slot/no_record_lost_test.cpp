@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/temporary_folder.h"
 #include "tests/vlan-slot/program_run.h"
 
 namespace {
@@ -263,10 +264,9 @@ TEST(StandardStreams, AFailedWriteIsReportedAndAGoneReaderEndsTheRunQuietly) {
 TEST(Inputs, EachIsOpenedWhenItsTurnComes) {
     // Two FIFOs fed one after the other by one writer: opening the second
     // before the first is read would wait for ever.
-    char folder[] = "/tmp/vlan-slot-fifos-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    const std::string first = std::string(folder) + "/first";
-    const std::string second = std::string(folder) + "/second";
+    const test_support::TemporaryFolder folder;
+    const std::string first = (folder.Path() / "first").string();
+    const std::string second = (folder.Path() / "second").string();
     ASSERT_EQ(::mkfifo(first.c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo(second.c_str(), 0600), 0);
     std::thread writer([&] {
@@ -275,9 +275,6 @@ TEST(Inputs, EachIsOpenedWhenItsTurnComes) {
     });
     const ProgramRun run = RunVlanSlot({"48", "--input", first, "--input", second});
     writer.join();
-    std::remove(first.c_str());
-    std::remove(second.c_str());
-    ::rmdir(folder);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("\n176,49,2,1,,\n"), std::string::npos);
 
@@ -316,10 +313,11 @@ TEST(Threads, WithoutThreadsToBeHadTheRecordsAreWorkedInOne) {
         expected += std::to_string(128 + i % 48) + "," + std::to_string(1 + i % 48) + ",1," +
                     std::to_string(1 + i % 48) + ",,\n";
     }
+    if (const auto why = vlan_slot_test::WhyThreadsCannotBeRefused()) GTEST_SKIP() << *why;
     ProgramSetting limited;
     limited.input = input;
     limited.withoutThreads = true;
-    // The leak check at exit needs a thread of its own, which the limit refuses.
+    // The leak check at exit needs a thread of its own, which is refused too.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     limited.environment = {std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0"};
     const ProgramRun run = RunVlanSlot({"48"}, limited);

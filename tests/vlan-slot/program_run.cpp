@@ -4,17 +4,28 @@
 #include "tests/vlan-slot/program_run.h"
 
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 extern char** environ;
@@ -31,6 +42,57 @@ struct Pipe {
         read = ends[0];
         write = ends[1];
     }
+};
+
+// The system-call convention of this machine, which the filter below is
+// written for; 0 where it has none.
+#if defined(__x86_64__)
+constexpr std::uint32_t kThisArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kThisArchitecture = AUDIT_ARCH_AARCH64;
+#else
+constexpr std::uint32_t kThisArchitecture = 0;
+#endif
+
+// A system-call filter that refuses every new thread with EAGAIN, the error
+// a process limit gives, and lets everything else through: clone3 outright
+// (threads are asked for there first) and clone when it asks for a thread.
+// No second user and no limit shared with other processes is involved, so
+// it holds wherever the tree lies and whatever else runs.
+#ifdef __NR_clone3
+constexpr sock_filter kRefuseThreads[] = {
+    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kThisArchitecture, 1, 0),
+    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone3, 3, 0),
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone, 0, 3),
+    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args)),  // the flags, the first argument's low half
+    BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, CLONE_THREAD, 0, 1),
+    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
+    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+};
+constexpr bool kCanRefuseThreads = kThisArchitecture != 0;
+#else
+constexpr sock_filter kRefuseThreads[] = {BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW)};
+constexpr bool kCanRefuseThreads = false;
+#endif
+
+// Puts the filter on the calling process and whatever it executes; 0 or the
+// error. Safe after fork().
+int RefuseThreads() {
+    const sock_fprog program{static_cast<unsigned short>(std::size(kRefuseThreads)),
+                             const_cast<sock_filter*>(kRefuseThreads)};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return errno;
+    if (::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) return errno;
+    return 0;
+}
+
+// What a child could not do before it became the program, sent back to the
+// test through a pipe that closes unread when the program starts.
+struct StartFailure {
+    enum class Step : int { None, RefusingThreads, Executing } step = Step::None;
+    int error = 0;
 };
 
 void CloseIfOpen(int& descriptor) {
@@ -72,10 +134,31 @@ int Spawn(const std::vector<std::string>& arguments, const ProgramSetting& setti
     for (std::string& text : environmentTexts) envp.push_back(text.data());
     envp.push_back(nullptr);
 
+    Pipe report;
     // Only calls that are safe after fork() from here on in the child.
     const pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error("cannot start " VLAN_SLOT_PROGRAM);
-    if (pid > 0) return pid;
+    if (pid < 0) throw std::runtime_error("cannot start " VLAN_SLOT_PROGRAM ": " + std::string(std::strerror(errno)));
+    if (pid > 0) {
+        ::close(report.write);
+        StartFailure failure;
+        ssize_t got;
+        while ((got = ::read(report.read, &failure, sizeof failure)) < 0 && errno == EINTR) {}
+        ::close(report.read);
+        if (got <= 0) return pid;
+        int ignored;
+        while (::waitpid(pid, &ignored, 0) < 0 && errno == EINTR) {}
+        const std::string why = std::strerror(failure.error);
+        if (failure.step == StartFailure::Step::RefusingThreads) {
+            throw std::runtime_error("cannot refuse threads to " VLAN_SLOT_PROGRAM ": " + why);
+        }
+        throw std::runtime_error("cannot execute " VLAN_SLOT_PROGRAM ": " + why);
+    }
+    const auto fail = [&report](StartFailure::Step step) {
+        const StartFailure failure{step, errno};
+        [[maybe_unused]] const ssize_t sent = ::write(report.write, &failure, sizeof failure);
+        ::_exit(127);
+    };
+    ::close(report.read);
     const std::array<int, 3> wanted = {descriptors.in, descriptors.out, descriptors.err};
     for (int target = 0; target < 3; ++target) {
         if (wanted[static_cast<std::size_t>(target)] < 0) {
@@ -87,18 +170,18 @@ int Spawn(const std::vector<std::string>& arguments, const ProgramSetting& setti
     // The tests ignore SIGPIPE; the program gets the default back, unless asked.
     ::signal(SIGPIPE, setting.ignoresSigpipe ? SIG_IGN : SIG_DFL);
     if (setting.withoutThreads) {
-        // A limit of one process: the program itself, and no thread more.
-        // Root is above such limits, so the program runs as nobody then.
-        const rlimit one{1, 1};
-        ::setrlimit(RLIMIT_NPROC, &one);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(120);
+        if (const int error = RefuseThreads(); error != 0) {
+            errno = error;
+            fail(StartFailure::Step::RefusingThreads);
+        }
     }
     if (setting.memoryLimit > 0) {
         const rlimit memory{static_cast<rlim_t>(setting.memoryLimit), static_cast<rlim_t>(setting.memoryLimit)};
         ::setrlimit(RLIMIT_AS, &memory);
     }
     ::execve(VLAN_SLOT_PROGRAM, argv.data(), envp.data());
-    ::_exit(127);
+    fail(StartFailure::Step::Executing);
+    return -1;
 }
 
 int WaitForExit(int pid) {
@@ -109,9 +192,21 @@ int WaitForExit(int pid) {
 
 }  // namespace
 
+std::optional<std::string> WhyThreadsCannotBeRefused() {
+    if (!kCanRefuseThreads) return "no filter to refuse threads is written for this machine";
+    // Tried in a child of its own: a filter cannot be taken off again.
+    const pid_t pid = ::fork();
+    if (pid < 0) return std::string("cannot start a process: ") + std::strerror(errno);
+    if (pid == 0) ::_exit(RefuseThreads());
+    const int error = WaitForExit(pid);
+    if (error == 0) return std::nullopt;
+    return std::string("the kernel refuses a system-call filter: ") + std::strerror(error);
+}
+
 TemporaryFile::TemporaryFile(const std::string& contents) {
-    char name[] = "/tmp/vlan-slot-test-XXXXXX";
-    const int descriptor = ::mkstemp(name);
+    std::string name = (std::filesystem::temp_directory_path() / "vlan-slot-test-XXXXXX").string();
+    const int descriptor = ::mkstemp(name.data());
+    if (descriptor < 0) throw std::runtime_error("cannot make a file like " + name + ": " + std::strerror(errno));
     path_ = name;
     ::close(descriptor);
     std::ofstream(path_, std::ios::binary) << contents;
@@ -215,21 +310,18 @@ void RunningProgram::Send(const std::string& bytes) {
     }
 }
 
-std::optional<std::string> RunningProgram::ReadLine(std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
+// No time limit: a program that holds a line back leaves the test waiting
+// until CTest's timeout ends it, and a slow machine is never taken for one.
+std::optional<std::string> RunningProgram::ReadLine() {
     for (;;) {
         if (const auto end = pending_.find('\n'); end != std::string::npos) {
             std::string line = pending_.substr(0, end);
             pending_.erase(0, end + 1);
             return line;
         }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return std::nullopt;
-        pollfd watched{output_, POLLIN, 0};
-        if (::poll(&watched, 1, static_cast<int>(left.count())) <= 0) continue;
         char buffer[4096];
         const ssize_t n = ::read(output_, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return std::nullopt;
         pending_.append(buffer, static_cast<std::size_t>(n));
     }

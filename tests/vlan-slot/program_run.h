@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,12 +38,17 @@ struct ProgramSetting {
     std::string outputFile;         // standard output goes to this file instead of a pipe
     bool outputReaderGone = false;  // the reader of standard output has gone before it starts
     bool ignoresSigpipe = false;    // started with SIGPIPE ignored, as some shells and services do
-    bool withoutThreads = false;    // under a process limit that lets it start no thread
+    bool withoutThreads = false;    // every new thread refused, as a process limit refuses it
     long memoryLimit = 0;           // bytes of address space it may have; 0: no limit
 };
 
+// Why a program cannot be started withoutThreads here (the kernel or the
+// machine has no system-call filter for it), or nothing when it can.
+std::optional<std::string> WhyThreadsCannotBeRefused();
+
 // Runs vlan-slot with the arguments, the input on its standard input and
-// extra NAME=value settings in its environment.
+// extra NAME=value settings in its environment. Throws std::runtime_error,
+// saying why, when the program cannot be started as asked.
 ProgramRun RunVlanSlot(const std::vector<std::string>& arguments, const std::string& input = {},
                        const std::vector<std::string>& environment = {});
 ProgramRun RunVlanSlot(const std::vector<std::string>& arguments, const ProgramSetting& setting);
@@ -59,8 +63,9 @@ public:
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     void Send(const std::string& bytes);
-    // The next line it prints, without waiting longer than limit.
-    std::optional<std::string> ReadLine(std::chrono::milliseconds limit);
+    // The next line it prints, however long it takes; nothing once its
+    // output has ended without one.
+    std::optional<std::string> ReadLine();
     // Closes its input and waits for its exit status.
     int Finish();
 

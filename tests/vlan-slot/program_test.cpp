@@ -5,7 +5,6 @@
 // exit statuses, options, streaming and locales, through the real program.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <fstream>
@@ -158,6 +157,11 @@ TEST(Find, ListsEveryNumberThatShowsTheSlotAndPort) {
 
     run = RunVlanSlot({"find", "dslam", "3900", "--slot", "11", "--port", "0"});
     EXPECT_EQ(run.out, "dslam_vlan,inner_vlan,slot,port,notice,fault\n3900,559,11,0,,\n");
+
+    // The last number tried, 4094, is the only one on its slot and port.
+    run = RunVlanSlot({"find", "48", "--slot", "83", "--port", "31"});
+    EXPECT_EQ(run.out, std::string(kPort48Header) + "4094,3967,83,31,,\n");
+    EXPECT_EQ(run.status, 0);
 }
 
 TEST(Find, NothingFoundPrintsAnEmptyAnswerAndSaysSo) {
@@ -183,22 +187,38 @@ TEST(Find, NothingFoundPrintsAnEmptyAnswerAndSaysSo) {
 }
 
 TEST(ExitStatus, SaysWhetherEveryRecordGotItsSlotAndPort) {
+    // A refused record counts however many good ones come after it: later
+    // texts, later blocks of a long input, later files.
+    std::string manyGood;
+    while (manyGood.size() < 256 * 1024) manyGood += "128\n";
+    const TemporaryFile refused("0\n");
+    const TemporaryFile good("128\n");
     struct Case {
         std::vector<std::string> arguments;
         int status;
+        std::string input = {};
+        const char* what = "";  // what the input holds
     };
     const std::vector<Case> cases = {
         {{"48", "128", "abc"}, 0},      // odd results are still results
         {{"24", "536"}, 0},             // the second-frame notice only informs
         {{"24", "128", "0"}, 1},        // refused by a notice
+        {{"24", "0", "128"}, 1},        // ... the first of several
         {{"24", "12abc"}, 1},           // stopped by a fault
         {{"48", "2147483775"}, 1},      // a fault after the slot was written
         {{"dslam", "2024", "200"}, 1},  // an unknown DSLAM
         {{"dslam", "3900", "704"}, 1},  // an inner VLAN outside the bands
         {{"48"}, 0},                    // no records at all
+        {{"24"}, 0, manyGood, "many blocks of good records"},
+        {{"24"}, 1, "0\n" + manyGood, "a refused record in the first of many blocks"},
+        {{"24"}, 1, manyGood + "0\n", "a refused record in the last of many blocks"},
+        {{"24", "--input", refused.Path(), "--input", good.Path()}, 1, {}, "a refused record in the first file"},
+        {{"24", "--input", good.Path(), "--input", refused.Path()}, 1, {}, "a refused record in the last file"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RunVlanSlot(c.arguments).status, c.status) << c.arguments.back();
+        std::string said;
+        for (const std::string& argument : c.arguments) said += argument + " ";
+        EXPECT_EQ(RunVlanSlot(c.arguments, c.input).status, c.status) << said << c.what;
     }
 }
 
@@ -213,6 +233,8 @@ TEST(ExitStatus, WrongCommandLinesAndUnreadableInputsSayWhatToDo) {
         {{"48", "-5"}, "goes after '--'"},
         {{"48", "--column", "0"}, "bad column number '0'"},
         {{"48", "--column", "two"}, "bad column number 'two'"},
+        {{"48", "--column", "2x"}, "bad column number '2x'"},
+        {{"48", "--column", "1.5"}, "bad column number '1.5'"},
         {{"48", "--column"}, "--column needs a value"},
         {{"48", "--format", "xml"}, "unknown format 'xml'"},
         {{"48", "--delimiter", "|"}, "unknown delimiter '|'"},
@@ -237,12 +259,18 @@ TEST(ExitStatus, WrongCommandLinesAndUnreadableInputsSayWhatToDo) {
 }
 
 TEST(ExitStatus, ARecordWithoutTheColumnStopsTheRun) {
-    const ProgramRun run = RunVlanSlot({"48", "--column", "2"}, "a,128\nb\nc,176\n");
+    ProgramRun run = RunVlanSlot({"48", "--column", "2"}, "a,128\nb\nc,176\n");
     EXPECT_EQ(run.out, "a,128,1,1,1,,\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
               "vlan-slot: standard input:2: the record has 1 field, but --column 2 asks for field 2; check --column "
               "and --delimiter\n");
+
+    // The line named is the file's line, which a quoted line break moves on.
+    run = RunVlanSlot({"48", "--column", "2"}, "\"a\nb\",128\nc\n");
+    EXPECT_EQ(run.out, "\"a\nb\",128,1,1,1,,\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("vlan-slot: standard input:3: the record has 1 field", 0), 0u) << run.err;
 }
 
 TEST(Options, HelpShowsAnExampleOfEveryCommandAndVersionNamesTheProgram) {
@@ -259,40 +287,40 @@ TEST(Options, HelpShowsAnExampleOfEveryCommandAndVersionNamesTheProgram) {
 
 TEST(Streaming, LineBufferedRowsComeAsTheirRecordsArrive) {
     vlan_slot_test::RunningProgram program({"48", "--line-buffered"});
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), std::string(kPort48Header, sizeof kPort48Header - 2));
+    EXPECT_EQ(program.ReadLine(), std::string(kPort48Header, sizeof kPort48Header - 2));
     program.Send("176\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "176,49,2,1,,");
+    EXPECT_EQ(program.ReadLine(), "176,49,2,1,,");
     program.Send("128\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "128,1,1,1,,");
+    EXPECT_EQ(program.ReadLine(), "128,1,1,1,,");
     EXPECT_EQ(program.Finish(), 0);
 }
 
 TEST(Streaming, TheCarriedHeaderComesWithItsRecordNotWithTheNext) {
     vlan_slot_test::RunningProgram program({"48", "--column", "2", "--header", "--line-buffered"});
     program.Send("id,vlan\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "id,vlan,port_number,slot,port,notice,fault");
+    EXPECT_EQ(program.ReadLine(), "id,vlan,port_number,slot,port,notice,fault");
     program.Send("1,176\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "1,176,49,2,1,,");
+    EXPECT_EQ(program.ReadLine(), "1,176,49,2,1,,");
     EXPECT_EQ(program.Finish(), 0);
 }
 
 TEST(Streaming, EachJsonObjectsLineEndsWithItsOwnRecord) {
     vlan_slot_test::RunningProgram program({"port", "--format", "json", "--line-buffered"});
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)), "[");
+    EXPECT_EQ(program.ReadLine(), "[");
     program.Send("49\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)),
+    EXPECT_EQ(program.ReadLine(),
               "{\"input\": \"49\", \"port_number\": \"49\", \"slot\": \"2\", \"port\": \"1\", \"notice\": \"\", "
               "\"fault\": \"\"}");
     program.Send("1\n");
-    EXPECT_EQ(program.ReadLine(std::chrono::seconds(10)),
+    EXPECT_EQ(program.ReadLine(),
               ",{\"input\": \"1\", \"port_number\": \"1\", \"slot\": \"1\", \"port\": \"1\", \"notice\": \"\", "
               "\"fault\": \"\"}");
     EXPECT_EQ(program.Finish(), 0);
 }
 
 TEST(Strict, RefusesWhatIsNotAWholeNumberFrom1To4094) {
-    const ProgramRun run = RunVlanSlot(
-        {"48", "--strict", "--", "176", " 176\t", "0176", "abc", "", "0", "4095", "4094", "+5", "1e2", "17 6"});
+    const ProgramRun run = RunVlanSlot({"48", "--strict", "--", "176", " 176\t", "0176", "abc", "", "0", "4095", "4094",
+                                        "+5", "1e2", "17 6", "176.5"});
     EXPECT_EQ(run.out, std::string(kPort48Header) +
                            "176,49,2,1,,\n"
                            "\" 176\t\",49,2,1,,\n"
@@ -304,7 +332,8 @@ TEST(Strict, RefusesWhatIsNotAWholeNumberFrom1To4094) {
                            "4094,3967,83,31,,\n"
                            "+5,,,,\"not a whole number from 1 to 4094\",\n"
                            "1e2,,,,\"not a whole number from 1 to 4094\",\n"
-                           "\"17 6\",,,,\"not a whole number from 1 to 4094\",\n");
+                           "\"17 6\",,,,\"not a whole number from 1 to 4094\",\n"
+                           "176.5,,,,\"not a whole number from 1 to 4094\",\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(RunVlanSlot({"dslam", "3900", "--strict", "559"}).out,
               "dslam_vlan,inner_vlan,slot,port,notice,fault\n3900,559,11,0,,\n");
