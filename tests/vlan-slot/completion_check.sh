@@ -45,4 +45,5 @@ expect '--network' vlan-slot find dslam 3900 --net
 expect '' vlan-slot find 48 --net
 expect '' vlan-slot 48 --net
 expect '--network' vlan-slot dslam 3900 --net
+expect '--network' vlan-slot network --net
 exit $failed

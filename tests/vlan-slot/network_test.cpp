@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -96,6 +97,16 @@ TEST(NetworkCommand, PrintsIntoTheUsersOwnFileWhatIsInUseWithoutIt) {
     std::ostringstream keptBytes;
     keptBytes << kept.rdbuf();
     EXPECT_EQ(keptBytes.str(), Network("3504,L,48-port,,,,\n"));
+
+    // The file given, emptied by `>` before the program starts, is lost
+    // already: another network printed into it would pass for it.
+    const auto given = configuration.Write("given.csv", "");
+    setting.outputFile = given.string();
+    run = RunVlanSlot({"network", "--network", given.string()}, setting);
+    EXPECT_EQ(run.err, "vlan-slot: the network file " + given.string() +
+                           " is the output as well: print the network into another file\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(std::filesystem::file_size(given), 0u);
 }
 
 TEST(NetworkCommand, PrintedAndReadBackChangesNoAnswer) {
@@ -123,6 +134,30 @@ TEST(NetworkFile, TheFileGivenWinsOverTheUsersWhichWinsOverTheMachinesAndTheBuil
     std::filesystem::remove(machine);
     EXPECT_EQ(RunVlanSlot({"dslam", "3504", "300"}, "", env).out,
               std::string(kDslamHeader) + "3504,300,,,\"Enter the Valid DSLAM VLAN\",\n");
+}
+
+// The user's file has 3504 on 24-port cards; the file given has it in one
+// band, so each command's answer tells which file it worked from.
+TEST(NetworkFile, TheFileGivenIsWhatFindMapAndNetworkWorkFrom) {
+    const Configuration configuration(Network("3504,Lawspet-480,24-port,,,,\n"));
+    const std::string givenNetwork = Network("3504,Lawspet-480,bands,300,300,7,mod24\n");
+    const std::string given = configuration.Write("given.csv", givenNetwork).string();
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {{"find", "dslam", "3504", "--slot", "7", "--port", "5", "--network", given},
+         std::string(kDslamHeader) + "3504,300,7,5,,\n"},
+        {{"map", "3504", "--network", given}, std::string(kDslamHeader) + "3504,300,7,5,,\n"},
+        {{"network", "--network", given}, givenNetwork},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunVlanSlot(c.arguments, "", configuration.Environment());
+        EXPECT_EQ(run.out, c.out) << c.arguments[0];
+        EXPECT_EQ(run.err, "") << c.arguments[0];
+        EXPECT_EQ(run.status, 0) << c.arguments[0];
+    }
 }
 
 TEST(NetworkFile, ABrokenOneStopsTheCommandsThatUseItAndNoOther) {
