@@ -21,6 +21,15 @@ function withoutNotes(columns, rows) {
   return rows.every((row) => notes.every((column) => row[column] === ''));
 }
 
+// A column name may wrap after its underscores ("inner_" over "vlan"), so
+// that the printed columns stay narrow.
+function breakAfterUnderscores(head) {
+  for (const th of head.querySelectorAll('th')) {
+    const parts = th.textContent.split('_');
+    th.replaceChildren(...parts.flatMap((part, i) => (i === 0 ? [part] : ['_', document.createElement('wbr'), part])));
+  }
+}
+
 export function startPortMap(module, network) {
   $('port-map').addEventListener('click', () => {
     clearAlerts();
@@ -41,6 +50,7 @@ export function startPortMap(module, network) {
     $('map-sheet').hidden = false;
     document.body.classList.add('map-shown');
     fillTable(table, map.columns, map.rows);
+    breakAfterUnderscores(table.tHead);
   });
   // A map shown was of the network before.
   network.onChange(hideMap);

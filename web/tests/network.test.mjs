@@ -297,9 +297,15 @@ describe('the port map', () => {
       await scope.screenshot({ path: path.join(process.env.SCREENSHOT_DIR, 'web-network.png') });
     }
 
-    // A4 at the CSS pixel's 96 to the inch.
-    await page.setViewportSize({ width: 794, height: 1123 });
+    // The printed page: A4 less the page's 10 mm margins, at the CSS
+    // pixel's 96 to the inch. It all shows, nothing wider than the page.
+    await page.setViewportSize({ width: 718, height: 1047 });
     await page.emulateMedia({ media: 'print' });
+    const fit = await page.evaluate(() => ({
+      wide: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+      bottom: document.getElementById('map-sheet').getBoundingClientRect().bottom,
+    }));
+    assert.deepEqual(fit, { wide: false, bottom: Math.min(fit.bottom, 1047) });
     // What is printed, as text: the heading, then the rows without the
     // DSLAM VLAN (it is on top) and without the notes no row has; nothing else.
     const rows = JSON.parse(vlanSlot(['map', '3900', '--format', 'json']).out);
