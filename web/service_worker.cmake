@@ -3,8 +3,9 @@
 
 # Writes sw.js from its template: the list of every file of the edition, and
 # a cache name made from the version and a digest of the files' contents.
+# The site's network.csv is no part of a release: sw.js keeps it apart.
 file(GLOB_RECURSE files RELATIVE ${WEB_DIR} ${WEB_DIR}/*)
-list(REMOVE_ITEM files sw.js)
+list(REMOVE_ITEM files sw.js network.csv)
 list(SORT files)
 set(digests "")
 foreach(file IN LISTS files)

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/network.h"
@@ -19,6 +20,7 @@
 #include "web/module/calculator_page.h"
 #include "web/module/list_conversion.h"
 #include "web/module/network_text.h"
+#include "web/module/port_map_sheet.h"
 
 namespace {
 
@@ -75,7 +77,9 @@ std::string UseNetwork(web::CalculatorPage& page, const std::string& text, const
 
 void UseBuiltInNetwork(web::CalculatorPage& page) { page.UseNetwork(web::NetworkFromText(std::nullopt, {})); }
 
-// {columns: [...], rows: [[...], ...]}, in vlan-slot find's column order.
+// {columns: [...], rows: [[...], ...], refusal}, in vlan-slot find's column
+// order; refusal: why the DSLAM calculator found nothing on a network file
+// that cannot be used, as vlan-slot find stops, else "".
 val FindOn(const core::Network& network, const std::string& command, const std::string& dslamVlan,
            const std::string& slot, const std::string& port) {
     const auto calculator = lists::CalculatorNamed(command);
@@ -89,6 +93,8 @@ val FindOn(const core::Network& network, const std::string& command, const std::
         }
     }
     result.set("rows", rows);
+    const bool refused = calculator == lists::Calculator::DslamVlan && !network.Usable();
+    result.set("refusal", refused ? network.Refusal() : std::string());
     return result;
 }
 
@@ -102,6 +108,13 @@ val FindInNetwork(const std::string& networkText, const std::string& networkName
     return FindOn(*web::NetworkFromText(networkText, networkName), command, dslamVlan, slot, port);
 }
 
+// A network file's text, as a string or its bytes; nullopt for null or
+// undefined, the built-in network.
+std::optional<std::string> NetworkTextOf(const val& text) {
+    if (text.isUndefined() || text.isNull()) return std::nullopt;
+    return text.as<std::string>();
+}
+
 web::ListSettings SettingsOf(const val& settings) {
     web::ListSettings s;
     s.command = settings["command"].as<std::string>();
@@ -112,11 +125,9 @@ web::ListSettings SettingsOf(const val& settings) {
     s.delimiter = delimiter.empty() ? ',' : delimiter.front();
     s.inputName = settings["inputName"].as<std::string>();
     // Without networkText, the built-in network.
-    if (const val text = settings["networkText"]; !text.isUndefined() && !text.isNull()) {
-        s.networkText = text.as<std::string>();
-        s.networkName =
-            settings["networkName"].isUndefined() ? std::string() : settings["networkName"].as<std::string>();
-    }
+    s.networkText = NetworkTextOf(settings["networkText"]);
+    if (s.networkText && !settings["networkName"].isUndefined())
+        s.networkName = settings["networkName"].as<std::string>();
     return s;
 }
 
@@ -124,6 +135,25 @@ web::ListSettings SettingsOf(const val& settings) {
 val BytesOf(std::string_view bytes) {
     const val view(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
     return val::global("Uint8Array").new_(view);
+}
+
+// {columns, rows, refusal, dslamVlan, name, csv: Uint8Array}: the port map of
+// the DSLAM VLAN box's text on a network file's text (null: the built-in
+// network). With no row, refusal says why.
+val PortMap(const val& networkText, const std::string& networkName, const std::string& dslamVlan) {
+    const web::PortMapSheet sheet =
+        web::MakePortMapSheet(*web::NetworkFromText(NetworkTextOf(networkText), networkName), dslamVlan);
+    const auto names = lists::ColumnNamesOf(lists::Calculator::DslamVlan);
+    val rows = val::array();
+    for (const lists::Row& row : sheet.map.rows) rows.call<void>("push", ArrayOf({row.begin(), row.end()}));
+    val result = val::object();
+    result.set("columns", ArrayOf({names.begin(), names.end()}));
+    result.set("rows", rows);
+    result.set("refusal", sheet.map.refusal);
+    result.set("dslamVlan", sheet.dslamVlan);
+    result.set("name", sheet.name);
+    result.set("csv", BytesOf(sheet.csv));
+    return result;
 }
 
 std::size_t LengthOf(const val& bytes) { return bytes["length"].as<std::size_t>(); }
@@ -229,6 +259,7 @@ EMSCRIPTEN_BINDINGS(vlan_tools) {
     emscripten::function("find", &Find);
     emscripten::function("findInNetwork", &FindInNetwork);
     emscripten::function("networkRefusal", &NetworkRefusal);
+    emscripten::function("portMap", &PortMap);
     emscripten::class_<web::ListConversion>("ListConversion")
         .constructor(&MakeConversion)
         .function("push", &Push)

@@ -40,6 +40,8 @@ ListConversion::ListConversion(const ListSettings& settings)
         error_ = "unknown calculator '" + settings.command + "'";
     } else if (settings.header && settings.column == 0) {
         error_ = "the header row goes with a column: give the column of the VLANs";
+    } else if (request_.calculator == lists::Calculator::DslamVlan && !network_->Usable()) {
+        error_ = network_->Refusal();  // as vlan-slot stops: one line, no row
     }
     stopped_ = !error_.empty();
     if (!stopped_ && names_.HasHeaderRow(true)) writer_->Header(names_.HeaderRow(), output_);

@@ -32,7 +32,8 @@ struct ListSettings {
     char delimiter = ',';
     std::string inputName;  // for messages: the file's name
     // dslam only: the text of the network file to work from and its name;
-    // the built-in network without one.
+    // the built-in network without one. A file that cannot be used stops
+    // the list before it starts, with the line that says why.
     std::optional<std::string> networkText;
     std::string networkName;
 };

@@ -9,6 +9,8 @@ import { showDirectory, wireFilter } from './directory.js';
 import { $ } from './dom.js';
 import { startFind } from './find.js';
 import { startLists } from './lists.js';
+import { NetworkInUse, startingNetwork, startNetwork } from './network.js';
+import { startPortMap } from './port_map.js';
 
 // Offline use needs a service worker, which browsers give only to https://
 // pages and to the device's own (localhost).
@@ -49,10 +51,15 @@ wireFilter();
 for (const button of document.querySelectorAll('button')) button.disabled = true;
 const loading = typeof createVlanTools === 'function'
   ? createVlanTools() : Promise.reject(new Error('vlan-tools.js is missing'));
-loading.then((module) => {
-  startCalculators(module);
-  startFind(module);
-  const conversions = startLists(module);
+// Read while the module loads; nothing calculates before it is in use.
+const starting = startingNetwork();
+const network = new NetworkInUse();
+loading.then(async (module) => {
+  const page = startCalculators(module);
+  startNetwork(page, network, await starting);
+  startFind(module, network);
+  const conversions = startLists(module, network);
+  startPortMap(module, network);
   for (const button of document.querySelectorAll('button')) button.disabled = false;
   $('readiness').textContent = kReady;
   document.documentElement.dataset.ready = 'true';

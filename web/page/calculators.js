@@ -51,6 +51,7 @@ export function wireCalculatorChoices() {
 }
 
 // Once the module is ready: the window's opening texts, and the buttons.
+// Returns the CalculatorPage, whose network the Network region sets.
 export function startCalculators(module) {
   const page = new module.CalculatorPage();
   const opening = page.boxes();
@@ -58,4 +59,5 @@ export function startCalculators(module) {
   for (const button of document.querySelectorAll('[data-operation]')) {
     button.addEventListener('click', () => press(page, button));
   }
+  return page;
 }

@@ -41,8 +41,9 @@ export function fillTable(table, columns, rows) {
   if (box) fitScrolling(box);
 }
 
-// A table wider than its box scrolls inside it; the box is then a named
-// region that takes the keyboard's focus, so the arrow keys scroll it.
+// A table wider (or, in a box of limited height, taller) than its box
+// scrolls inside it; the box is then a named region that takes the
+// keyboard's focus, so the arrow keys scroll it.
 const resizes = new ResizeObserver((entries) => entries.forEach((entry) => fitScrolling(entry.target)));
 const watched = new WeakSet();
 
@@ -52,10 +53,11 @@ export function fitScrolling(box) {
     resizes.observe(box);
   }
   const table = box.querySelector('table');
-  if (box.scrollWidth > box.clientWidth) {
+  const wide = box.scrollWidth > box.clientWidth;
+  if (wide || box.scrollHeight > box.clientHeight) {
     box.tabIndex = 0;
     box.setAttribute('role', 'region');
-    box.setAttribute('aria-label', `${table.getAttribute('aria-label')}, scrolls sideways`);
+    box.setAttribute('aria-label', `${table.getAttribute('aria-label')}, scrolls${wide ? ' sideways' : ''}`);
   } else {
     box.removeAttribute('tabindex');
     box.removeAttribute('role');

@@ -63,7 +63,8 @@ function showOutcome(outcome, inputName) {
   if (outcome.error) alertIn(lists, outcome.error);
 }
 
-export function startLists(module) {
+// network: the network in use, which a list through the DSLAM calculator works from.
+export function startLists(module, network) {
   const input = new ListInput();
   const conversions = new Conversions(showProgress);
   let busy = false;
@@ -86,6 +87,8 @@ export function startLists(module) {
       header: $('header-row').checked,
       delimiter: $('delimiter').value,
       inputName: name,
+      networkText: network.bytes,
+      networkName: network.name,
     };
     busy = true;
     running(true);

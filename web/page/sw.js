@@ -7,16 +7,46 @@
 // The files come from the server itself, never from the browser's HTTP
 // cache: behind a server that sends no Cache-Control, that cache would hand
 // the new release the old release's files.
+//
+// The site's network.csv, which the intranet may put beside index.html or
+// not, and change at any time, is asked of the server first whenever the
+// page asks for it; the copy kept serves only when the server cannot be
+// reached.
 'use strict';
 
 const kCache = '@CACHE_NAME@';
 const kFiles = [
   '@FILES@',
 ];
+const kSiteNetwork = new URL('network.csv', self.location).href;
+
+// The site's network.csv from the server, kept for offline use; a site that
+// has none (404) has its old copy forgotten. Without a server, the copy.
+async function siteNetwork(cache) {
+  let response;
+  try {
+    response = await fetch(new Request(kSiteNetwork, { cache: 'no-cache' }));
+  } catch (error) {
+    const kept = await cache.match(kSiteNetwork);
+    if (kept) return kept;
+    throw error;
+  }
+  if (response.ok) {
+    await cache.put(kSiteNetwork, response.clone());
+  } else if (response.status === 404) {
+    await cache.delete(kSiteNetwork);
+  } else {
+    return (await cache.match(kSiteNetwork)) || response;
+  }
+  return response;
+}
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache)
-    .then((cache) => cache.addAll(kFiles.map((file) => new Request(file, { cache: 'reload' }))))
+    .then((cache) => Promise.all([
+      cache.addAll(kFiles.map((file) => new Request(file, { cache: 'reload' }))),
+      siteNetwork(cache).catch(() => {}),
+    ]))
     .then(() => self.skipWaiting()));
 });
 
@@ -30,6 +60,12 @@ self.addEventListener('activate', (event) => {
 // The edition's own files from the cache, anything else from the network.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET' || new URL(event.request.url).origin !== self.location.origin) return;
+  const url = new URL(event.request.url);
+  url.search = '';
+  if (url.href === kSiteNetwork) {
+    event.respondWith(caches.open(kCache).then(siteNetwork));
+    return;
+  }
   event.respondWith(caches.open(kCache).then((cache) => cache.match(event.request, { ignoreSearch: true })
     .then((cached) => cached || fetch(event.request))));
 });

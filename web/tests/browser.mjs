@@ -67,28 +67,43 @@ export async function newContext(session, options = {}) {
   return context;
 }
 
-// A copy of the edition with faults planted into its files (name: change),
-// served on a port of its own: a fault reaches every worker, nested ones
-// too. restore() takes the faults out again.
-export async function servePlanted(faults) {
-  const folder = mkdtempSync(path.join(tmpdir(), 'web-planted-'));
+// A copy of the edition in a folder of its own, served on a port of its
+// own, whose files a test may change (folder), as an intranet's admin would.
+// reachable(false) cuts every connection to it, as a network gone away
+// does, for the page and its service worker alike.
+export async function serveCopy() {
+  const folder = mkdtempSync(path.join(tmpdir(), 'web-copy-'));
   cpSync(kWebDir, folder, { recursive: true });
-  const plant = (change) => {
-    for (const [name, how] of Object.entries(faults)) {
-      const file = path.join(folder, name);
-      writeFileSync(file, change(how, readFileSync(path.join(kWebDir, name), 'utf8')));
-    }
-  };
-  plant((how, text) => how(text));
   const { server, url } = await serve(folder);
+  let cut = false;
+  server.prependListener('connection', (socket) => { if (cut) socket.destroy(); });
   return {
     url,
-    restore: () => plant((how, text) => text),
+    folder,
+    reachable(yes) {
+      cut = !yes;
+      if (cut) server.closeAllConnections();
+    },
     close() {
       server.close();
       rmSync(folder, { recursive: true, force: true });
     },
   };
+}
+
+// A copy of the edition with faults planted into its files (name: change):
+// a fault reaches every worker, nested ones too. restore() takes the faults
+// out again.
+export async function servePlanted(faults) {
+  const copy = await serveCopy();
+  const plant = (change) => {
+    for (const [name, how] of Object.entries(faults)) {
+      const file = path.join(copy.folder, name);
+      writeFileSync(file, change(how, readFileSync(path.join(kWebDir, name), 'utf8')));
+    }
+  };
+  plant((how, text) => how(text));
+  return { url: copy.url, restore: () => plant((how, text) => text), close: copy.close };
 }
 
 // A page with the edition loaded and its calculators ready. errors: what the

@@ -215,6 +215,14 @@ describe('readiness', () => {
   });
 });
 
+// The Network region's map of a DSLAM, a table taller than its box.
+async function showPortMap(page) {
+  const network = region(page, 'Network');
+  await box(network, 'DSLAM VLAN').fill('3903');
+  await network.getByRole('button', { name: 'PORT MAP' }).click();
+  await network.getByRole('table', { name: 'Port map' }).waitFor();
+}
+
 describe('accessibility and fit', () => {
   // Every region used first, so that alerts, matches, a wide preview and a
   // filtered directory are on the page when axe-core looks.
@@ -237,6 +245,12 @@ describe('accessibility and fit', () => {
     await box(lists, 'Records').fill('176\n128\nabc\n');
     await lists.getByRole('button', { name: 'CONVERT' }).click();
     await page.waitForSelector('#lists:not([aria-busy="true"])');
+    const network = region(page, 'Network');
+    await network.getByLabel('Network file').setInputFiles({ name: 'broken.csv', mimeType: 'text/csv', buffer: Buffer.from('dslam_vlan\n') });
+    await network.getByRole('alert').waitFor();
+    await network.getByRole('button', { name: 'SITE NETWORK' }).click();
+    await page.waitForFunction(() => document.getElementById('network-in-use').textContent === 'built-in');
+    await showPortMap(page);
     const directory = region(page, 'Directory');
     await directory.getByRole('table').first().waitFor();
     await box(directory, 'Filter').fill('39');
@@ -265,6 +279,7 @@ describe('accessibility and fit', () => {
     for (const viewport of [{ width: 320, height: 640 }, { width: 640, height: 512 }]) {
       const { context, page } = await openPage(session, { viewport, isMobile: viewport.width === 320 });
       await region(page, 'Directory').getByRole('table').first().waitFor();
+      await showPortMap(page);
       const widths = await page.evaluate(() => ({
         page: document.documentElement.scrollWidth, view: document.documentElement.clientWidth }));
       assert.ok(widths.page <= widths.view, `${viewport.width}: ${JSON.stringify(widths)}`);

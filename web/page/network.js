@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The vlan-tools developers
+// SPDX-License-Identifier: MIT
+
+// The network the DSLAM VLAN calculator, Find, Lists and the port map work
+// from: the user's own file kept in this browser, else the site's
+// network.csv beside index.html, else the built-in one. A file's bytes go to
+// the module as they are: it alone decides whether they are a network, and
+// says why not.
+import { $, alertIn, clearAlerts } from './dom.js';
+import { forgetFile, keepFile, keptFile } from './kept_network.js';
+
+const kSiteFile = 'network.csv';
+const kBuiltIn = { bytes: null, name: '', says: 'built-in' };
+
+const siteNetwork = (bytes) => ({ bytes, name: kSiteFile, says: 'this site\'s network.csv' });
+const ownNetwork = ({ name, bytes }) => ({ bytes, name, says: `your file ${name}` });
+
+// The site's network, or the built-in one when the site has none; with a
+// problem to tell when the site's could not be had.
+async function siteOrBuiltIn() {
+  try {
+    // Asked of the server each time (the service worker keeps a copy for
+    // offline use), so that a new copy on the intranet is used at once.
+    const response = await fetch(kSiteFile, { cache: 'no-cache' });
+    if (response.status === 404) return { network: kBuiltIn };
+    if (!response.ok) throw new Error(`the server answered ${response.status}`);
+    return { network: siteNetwork(new Uint8Array(await response.arrayBuffer())) };
+  } catch (error) {
+    return {
+      network: kBuiltIn,
+      problem: `This site's network.csv could not be loaded (${error.message}); the built-in network is in use.`,
+    };
+  }
+}
+
+// The network to start from, read while the module loads: never fails.
+export async function startingNetwork() {
+  const site = siteOrBuiltIn();
+  try {
+    const kept = await keptFile();
+    if (kept) return { network: ownNetwork(kept) };
+  } catch {
+    // This browser keeps nothing for the page (a private window, storage
+    // turned off): there is no file of the user's to use.
+  }
+  return site;
+}
+
+// What the page's parts ask of the network in use. bytes: the file's, or
+// null for the built-in network; name: what messages call the file.
+export class NetworkInUse {
+  constructor() {
+    this.network = kBuiltIn;
+    this.listeners = [];
+  }
+
+  get bytes() { return this.network.bytes; }
+  get name() { return this.network.name; }
+  get says() { return this.network.says; }
+
+  // listener() runs whenever another network comes into use.
+  onChange(listener) {
+    this.listeners.push(listener);
+  }
+
+  use(network) {
+    this.network = network;
+    for (const listener of this.listeners) listener();
+  }
+}
+
+// The Network region: which network is in use, a file of the user's own,
+// and SITE NETWORK back to the site's. page: the calculators' CalculatorPage.
+export function startNetwork(page, inUse, { network, problem }) {
+  const region = $('network');
+  const fileBox = $('network-file');
+
+  function use(next, problems = []) {
+    clearAlerts();
+    inUse.use(next);
+    const refusal = next.bytes ? page.useNetwork(next.bytes, next.name) : (page.useBuiltInNetwork(), '');
+    $('network-in-use').textContent = next.says;
+    for (const text of problems) if (text) alertIn(region, text);
+    if (refusal) alertIn(region, refusal);
+  }
+
+  fileBox.addEventListener('change', async () => {
+    const file = fileBox.files[0];
+    if (!file) return;
+    // Emptied, so that choosing the same file again after mending it reads it again.
+    fileBox.value = '';
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch {
+      clearAlerts();
+      alertIn(region, `${file.name}: the file could not be read; choose it again`);
+      return;
+    }
+    const own = { name: file.name, bytes };
+    let problem;
+    try {
+      await keepFile(own);
+    } catch {
+      problem = `This browser keeps no file for the page here: ${file.name} is used until the page is closed.`;
+    }
+    use(ownNetwork(own), [problem]);
+  });
+
+  $('site-network').addEventListener('click', async () => {
+    try {
+      await forgetFile();
+    } catch {
+      // nothing was kept
+    }
+    const site = await siteOrBuiltIn();
+    use(site.network, [site.problem]);
+  });
+
+  fileBox.disabled = false;
+  use(network, [problem]);
+}
