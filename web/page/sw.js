@@ -20,8 +20,9 @@ const kFiles = [
 ];
 const kSiteNetwork = new URL('network.csv', self.location).href;
 
-// The site's network.csv from the server, kept for offline use; a site that
-// has none (404) has its old copy forgotten. Without a server, the copy.
+// The site's network.csv from the server, kept for offline use. That the
+// site has none (404) is kept too, so that offline the page knows it as well
+// as online, rather than failing to fetch it. Without a server, what was kept.
 async function siteNetwork(cache) {
   let response;
   try {
@@ -31,10 +32,8 @@ async function siteNetwork(cache) {
     if (kept) return kept;
     throw error;
   }
-  if (response.ok) {
+  if (response.ok || response.status === 404) {
     await cache.put(kSiteNetwork, response.clone());
-  } else if (response.status === 404) {
-    await cache.delete(kSiteNetwork);
   } else {
     return (await cache.match(kSiteNetwork)) || response;
   }
