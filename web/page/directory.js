@@ -39,7 +39,7 @@ function pageFigure(entry) {
   return { figure, table };
 }
 
-const kBuiltInShown = 'the directory shows the tables it was built with';
+const builtInShown = (count) => `the directory shows the table${count === 1 ? '' : 's'} it was built with`;
 
 // The page as it is to be shown: with the site's own table in place of the
 // built-in one where the module takes it. refusal: why it does not;
@@ -57,7 +57,7 @@ async function withSiteTable(module, entry) {
   try {
     table = module.directoryTable(bytes, entry.siteTable);
   } catch {
-    return { entry, refusal: `${entry.siteTable} could not be read (too large for this browser?); ${kBuiltInShown}.` };
+    return { entry, refusal: `${entry.siteTable} could not be read (too large for this browser?); ${builtInShown(1)}.` };
   }
   if (table.refusal) return { entry, refusal: table.refusal };
   const { heading, note, columns, rows } = table;
@@ -73,7 +73,7 @@ function problemsOf(pages) {
   }
   return [
     ...pages.filter((shown) => shown.refusal).map((shown) => shown.refusal),
-    ...[...unloaded].map(([why, names]) => `${names.join(', ')} could not be loaded (${why}); ${kBuiltInShown}.`),
+    ...[...unloaded].map(([why, names]) => `${names.join(', ')} could not be loaded (${why}); ${builtInShown(names.length)}.`),
   ];
 }
 
