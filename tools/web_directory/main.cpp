@@ -5,6 +5,9 @@
 // table (tandrel's DSLAM lists and the pages' CSV tables), titled as the
 // main window's button that opens it, as JSON. The tables come from where
 // orvane's pictures come from, so the page and the pictures always agree.
+// A page drawn from a CSV table names where the intranet may keep its own
+// copy of that table, beside index.html; the page and its service worker
+// ask for exactly those files.
 //
 //   web_directory TABLES_FOLDER OUTPUT.json
 #include <cstdio>
@@ -20,6 +23,10 @@
 
 namespace {
 
+// The folder beside index.html where the intranet keeps its own tables,
+// under the names of orvane's (form17.csv).
+constexpr std::string_view kSiteTablesFolder = "pages/";
+
 void JsonArray(const auto& texts, std::string& out) {
     out.push_back('[');
     bool first = true;
@@ -31,10 +38,13 @@ void JsonArray(const auto& texts, std::string& out) {
     out.push_back(']');
 }
 
-// {"title": ..., "heading": ..., "note": ..., "columns": [...], "rows": [[...], ...]}
-void PageJson(std::string_view title, const pictures::PageTable& table, std::string& out) {
+// {"title": ..., "siteTable": ..., "heading": ..., "note": ..., "columns": [...], "rows": [[...], ...]}
+// siteTable: "pages/form17.csv", or "" for a page not drawn from a CSV table.
+void PageJson(std::string_view title, std::string_view siteTable, const pictures::PageTable& table, std::string& out) {
     out += "{\"title\":";
     lists::JsonString(title, out);
+    out += ",\"siteTable\":";
+    lists::JsonString(siteTable, out);
     out += ",\"heading\":";
     lists::JsonString(table.title, out);
     out += ",\"note\":";
@@ -66,11 +76,14 @@ int main(int argc, char** argv) {
         const pictures::Recipe recipe = pictures::RecipeOf(picture.file);
         const std::string title = pictures::TitleOf(picture.file);
         std::optional<pictures::PageTable> table;
+        std::string siteTable;
         if (recipe.source == pictures::Source::DirectoryList) {
             table = pictures::DirectoryPageTable(recipe.list, title);
         } else if (recipe.source == pictures::Source::CsvTable && !title.empty()) {
             std::string error;
-            table = pictures::ReadCsvPage(tables + "/" + pictures::CsvNameOf(picture.file), &error);
+            const std::string name = pictures::CsvNameOf(picture.file);
+            siteTable = std::string(kSiteTablesFolder) + name;
+            table = pictures::ReadCsvPage(tables + "/" + name, &error);
             if (!table) {
                 std::fprintf(stderr, "web_directory: %s\n", error.c_str());
                 return 1;
@@ -79,7 +92,7 @@ int main(int argc, char** argv) {
         if (!table) continue;
         if (!first) json += ",\n";
         first = false;
-        PageJson(title, *table, json);
+        PageJson(title, siteTable, *table, json);
     }
     json += "\n]}\n";
     std::FILE* out = std::fopen(argv[2], "wb");

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // What the web edition's page and worker call: the calculators as one
-// window, find, and a list through a calculator. Texts cross as JavaScript
+// window, find, a list through a calculator, and a directory table. Texts cross as JavaScript
 // strings; a list's bytes cross as bytes, so that what is downloaded is
 // exactly what vlan-slot writes.
 #include <emscripten/bind.h>
@@ -17,6 +17,7 @@
 #include "lists/calculation.h"
 #include "lists/find_matches.h"
 #include "lists/request.h"
+#include "page_drawing/csv_page.h"
 #include "web/module/calculator_page.h"
 #include "web/module/list_conversion.h"
 #include "web/module/network_text.h"
@@ -247,6 +248,27 @@ val Work(web::BlockRows& worker, const val& records, double firstLine) {
     return result;
 }
 
+// {heading, note, columns: [...], rows: [[...], ...], refusal}: the table of
+// a CSV file's bytes read as orvane reads an operator's own table, named by
+// name in what it says; with no table, refusal is the one line that says why
+// ("pages/form17.csv:4: this row has 3 cells and the headings 5; ...").
+val DirectoryTable(const val& bytes, const std::string& name) {
+    std::string error;
+    const std::optional<pictures::PageTable> table = pictures::CsvPageOfFile(bytes.as<std::string>(), name, &error);
+    val result = val::object();
+    result.set("refusal", table ? std::string() : error);
+    if (!table) return result;
+    result.set("heading", table->title);
+    result.set("note", table->note);
+    val columns = val::array();
+    for (const pictures::PageColumn& column : table->columns) columns.call<void>("push", column.header);
+    result.set("columns", columns);
+    val rows = val::array();
+    for (const pictures::PageRow& row : table->rows) rows.call<void>("push", ArrayOf(row.cells));
+    result.set("rows", rows);
+    return result;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(vlan_tools) {
@@ -260,6 +282,7 @@ EMSCRIPTEN_BINDINGS(vlan_tools) {
     emscripten::function("findInNetwork", &FindInNetwork);
     emscripten::function("networkRefusal", &NetworkRefusal);
     emscripten::function("portMap", &PortMap);
+    emscripten::function("directoryTable", &DirectoryTable);
     emscripten::class_<web::ListConversion>("ListConversion")
         .constructor(&MakeConversion)
         .function("push", &Push)

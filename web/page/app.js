@@ -33,8 +33,8 @@ async function whyNotLoaded() {
 
 // The calculators first; the directory, the list worker and the offline
 // copy after them, so that nothing slows the first calculation.
-function afterTheCalculators(conversions) {
-  showDirectory().catch(() => {
+function afterTheCalculators(module, conversions) {
+  showDirectory(module).catch(() => {
     $('directory-pages').textContent = 'The directory could not be loaded.';
   });
   conversions.start();
@@ -64,7 +64,7 @@ loading.then(async (module) => {
   $('readiness').textContent = kReady;
   document.documentElement.dataset.ready = 'true';
   performance.mark('calculators-ready');
-  setTimeout(() => afterTheCalculators(conversions), 0);
+  setTimeout(() => afterTheCalculators(module, conversions), 0);
 }, async () => {
   $('readiness').textContent = await whyNotLoaded();
   showDirectory().catch(() => {});

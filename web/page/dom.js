@@ -7,14 +7,16 @@
 export const $ = (id) => document.getElementById(id);
 
 // A press first removes the alerts of the previous press, so the alerts on
-// screen are always those of the last one.
+// screen are always those of the last one, and those that stand for the
+// whole visit (a file of the site's that cannot be used).
 export function clearAlerts() {
-  for (const alert of document.querySelectorAll('[role="alert"]')) alert.remove();
+  for (const alert of document.querySelectorAll('[role="alert"]:not([data-standing])')) alert.remove();
 }
 
-export function alertIn(region, text) {
+export function alertIn(region, text, { standing = false } = {}) {
   const alert = document.createElement('p');
   alert.setAttribute('role', 'alert');
+  if (standing) alert.dataset.standing = '';
   alert.textContent = text;
   region.querySelector('.alerts').append(alert);
 }

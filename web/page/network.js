@@ -8,6 +8,7 @@
 // says why not.
 import { $, alertIn, clearAlerts } from './dom.js';
 import { forgetFile, keepFile, keptFile } from './kept_network.js';
+import { siteFile } from './site_file.js';
 
 const kSiteFile = 'network.csv';
 const kBuiltIn = { bytes: null, name: '', says: 'built-in' };
@@ -19,12 +20,8 @@ const ownNetwork = ({ name, bytes }) => ({ bytes, name, says: `your file ${name}
 // problem to tell when the site's could not be had.
 async function siteOrBuiltIn() {
   try {
-    // Asked of the server each time (the service worker keeps a copy for
-    // offline use), so that a new copy on the intranet is used at once.
-    const response = await fetch(kSiteFile, { cache: 'no-cache' });
-    if (response.status === 404) return { network: kBuiltIn };
-    if (!response.ok) throw new Error(`the server answered ${response.status}`);
-    return { network: siteNetwork(new Uint8Array(await response.arrayBuffer())) };
+    const bytes = await siteFile(kSiteFile);
+    return { network: bytes ? siteNetwork(bytes) : kBuiltIn };
   } catch (error) {
     return {
       network: kBuiltIn,

@@ -8,35 +8,36 @@
 // cache: behind a server that sends no Cache-Control, that cache would hand
 // the new release the old release's files.
 //
-// The site's network.csv, which the intranet may put beside index.html or
-// not, and change at any time, is asked of the server first whenever the
-// page asks for it; the copy kept serves only when the server cannot be
-// reached.
+// The site's own files (its network.csv, its copies of the directory's
+// tables), which the intranet may put beside index.html or not, and change
+// at any time, are asked of the server first whenever the page asks for
+// them; what was kept serves only when the server cannot be reached.
 'use strict';
 
 const kCache = '@CACHE_NAME@';
 const kFiles = [
   '@FILES@',
 ];
-const kSiteNetwork = new URL('network.csv', self.location).href;
+const kSiteFiles = new Set([
+  '@SITE_FILES@',
+].map((file) => new URL(file, self.location).href));
 
-// The site's network.csv from the server, kept for offline use; a site that
-// has none (404) has its old copy forgotten. Without a server, the copy.
-async function siteNetwork(cache) {
+// A site file from the server, kept for offline use. That the site has none
+// (404) is kept too, so that offline the page knows it as well as online,
+// rather than failing to fetch it. Without a server, what was kept.
+async function siteFile(cache, url) {
   let response;
   try {
-    response = await fetch(new Request(kSiteNetwork, { cache: 'no-cache' }));
+    response = await fetch(new Request(url, { cache: 'no-cache' }));
   } catch (error) {
-    const kept = await cache.match(kSiteNetwork);
+    const kept = await cache.match(url);
     if (kept) return kept;
     throw error;
   }
-  if (response.ok) {
-    await cache.put(kSiteNetwork, response.clone());
-  } else if (response.status === 404) {
-    await cache.delete(kSiteNetwork);
+  if (response.ok || response.status === 404) {
+    await cache.put(url, response.clone());
   } else {
-    return (await cache.match(kSiteNetwork)) || response;
+    return (await cache.match(url)) || response;
   }
   return response;
 }
@@ -45,7 +46,7 @@ self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache)
     .then((cache) => Promise.all([
       cache.addAll(kFiles.map((file) => new Request(file, { cache: 'reload' }))),
-      siteNetwork(cache).catch(() => {}),
+      ...[...kSiteFiles].map((url) => siteFile(cache, url).catch(() => {})),
     ]))
     .then(() => self.skipWaiting()));
 });
@@ -62,8 +63,8 @@ self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET' || new URL(event.request.url).origin !== self.location.origin) return;
   const url = new URL(event.request.url);
   url.search = '';
-  if (url.href === kSiteNetwork) {
-    event.respondWith(caches.open(kCache).then(siteNetwork));
+  if (kSiteFiles.has(url.href)) {
+    event.respondWith(caches.open(kCache).then((cache) => siteFile(cache, url.href)));
     return;
   }
   event.respondWith(caches.open(kCache).then((cache) => cache.match(event.request, { ignoreSearch: true })

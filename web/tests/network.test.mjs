@@ -150,8 +150,12 @@ async function keptAndRefreshed(context, setOffline) {
   }
   await setOffline(false);
   putOnSite(null);
-  await reloaded(page);
-  assert.equal(await inUse(page), 'built-in');
+  for (const offline of [false, true]) {
+    await setOffline(offline);
+    await reloaded(page);
+    assert.equal(await inUse(page), 'built-in', `offline: ${offline}`);
+    assert.deepEqual(await alerts(page), [], `a site without the file, offline: ${offline}`);
+  }
 }
 
 describe('the network in use', () => {

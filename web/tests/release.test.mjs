@@ -28,21 +28,41 @@ describe('the service worker\'s cache name', () => {
   // sw.js for a folder holding these files, as the build writes it.
   function serviceWorkerFor(name, files) {
     const web = path.join(folder, name);
-    mkdirSync(web, { recursive: true });
-    for (const [file, text] of Object.entries(files)) writeFileSync(path.join(web, file), text);
+    for (const [file, text] of Object.entries(files)) {
+      mkdirSync(path.dirname(path.join(web, file)), { recursive: true });
+      writeFileSync(path.join(web, file), text);
+    }
     execFileSync(process.env.CMAKE_COMMAND || 'cmake',
       [`-DWEB_DIR=${web}`, `-DTEMPLATE=${template}`, '-DVERSION=1.0.0', '-P', script], { stdio: 'pipe' });
     return readFileSync(path.join(web, 'sw.js'), 'utf8');
   }
 
+  // A directory of one page drawn from a table, whose own copy a site may
+  // keep in pages/, and one that is not.
+  const kDirectory = JSON.stringify({ pages: [
+    { title: 'MPLS M -S', siteTable: 'pages/form17.csv', heading: '', note: '', columns: [], rows: [] },
+    { title: 'OTHERS', siteTable: '', heading: '', note: '', columns: [], rows: [] }] });
+  const release = { 'index.html': '<!doctype html>', 'app.js': 'const a = 1;', 'directory.json': kDirectory };
+  const listed = (worker, list) => new RegExp(`const ${list} = [^\\]]*\\]`).exec(worker)[0];
+
   test('differs for two folders one byte apart, and is the same for the same files', () => {
-    const release = { 'index.html': '<!doctype html>', 'app.js': 'const a = 1;' };
     const first = serviceWorkerFor('first', release);
     const again = serviceWorkerFor('again', release);
     const changed = serviceWorkerFor('changed', { ...release, 'app.js': 'const a = 2;' });
     assert.equal(cacheName(first), cacheName(again));
     assert.notEqual(cacheName(first), cacheName(changed));
-    for (const file of ['./', './index.html', './app.js']) assert.ok(first.includes(`'${file}'`), file);
+    for (const file of ['./', './index.html', './app.js', './directory.json']) {
+      assert.ok(listed(first, 'kFiles').includes(`'${file}'`), file);
+    }
+  });
+
+  test('leaves out the site\'s own files, which are asked of the server apart', () => {
+    const site = { 'network.csv': 'dslam_vlan\n', 'pages/form17.csv': 'T\nA\n' };
+    const bare = serviceWorkerFor('bare', release);
+    const withSiteFiles = serviceWorkerFor('with-site-files', { ...release, ...site });
+    assert.equal(withSiteFiles, bare);
+    assert.deepEqual(listed(bare, 'kSiteFiles').match(/'[^']*'/g), ['\'./network.csv\'', '\'./pages/form17.csv\'']);
+    assert.doesNotMatch(listed(bare, 'kFiles'), /network\.csv|pages\//);
   });
 });
 
