@@ -298,6 +298,26 @@ describe('the network from a hostile server or user', () => {
     assert.deepEqual(errors, []);
     await context.close();
   });
+
+  test('a list of many blocks through the DSLAM calculator works from the user\'s file in every block', async () => {
+    putOnSite(null);
+    const { context, page } = await openPage(session, {}, { url: site.url });
+    await chooseOwn(page, 'pondy.csv', kSite);
+    // About 3 MB: blocks for each of the rows workers, more than once.
+    const records = Array.from({ length: 600000 }, (_, i) => String(100 + ((i * 7919) % 220))).join('\n');
+    const lists = region(page, 'Lists');
+    await lists.getByLabel('CSV file').setInputFiles({ name: 'records.txt', mimeType: 'text/plain', buffer: Buffer.from(records) });
+    await lists.getByRole('combobox', { name: 'Calculator' }).selectOption({ label: 'DSLAM VLAN' });
+    await box(lists, 'DSLAM VLAN').fill('3912');
+    await lists.getByRole('button', { name: 'CONVERT' }).click();
+    await page.waitForSelector('#lists:not([aria-busy="true"])');
+    const [download] = await Promise.all([page.waitForEvent('download'),
+      lists.getByRole('link', { name: 'Download CSV' }).click()]);
+    const cli = vlanSlot(['dslam', '3912', '--format', 'csv', '--network', fixture('pondy.csv', kSite)], records);
+    assert.ok(readFileSync(await download.path()).equals(cli.out));
+    assert.deepEqual(await alerts(page), []);
+    await context.close();
+  });
 });
 
 describe('the port map', () => {
