@@ -404,6 +404,29 @@ describe('the port map', () => {
     if (process.env.SCREENSHOT_DIR) {
       await page.screenshot({ path: path.join(process.env.SCREENSHOT_DIR, 'web-port-map-a4.png'), fullPage: true });
     }
+
+    // Every printed row fits its column, the 24-port notices' words too,
+    // rather than running over the next column's rows.
+    for (const dslamVlan of ['3900', '3500']) {
+      await page.emulateMedia({ media: 'screen' });
+      await box(scope, 'DSLAM VLAN').fill(dslamVlan);
+      await scope.getByRole('button', { name: 'PORT MAP' }).click();
+      await page.emulateMedia({ media: 'print' });
+      const { column, widest } = await page.evaluate(() => {
+        const sheet = document.querySelector('#map-sheet .table-box');
+        const style = getComputedStyle(sheet);
+        const count = Number(style.columnCount);
+        const rowWidth = (row) => {
+          const cells = [...row.cells].filter((cell) => getComputedStyle(cell).display !== 'none');
+          return cells.at(-1).getBoundingClientRect().right - cells[0].getBoundingClientRect().left;
+        };
+        return {
+          column: (sheet.clientWidth - (count - 1) * parseFloat(style.columnGap)) / count,
+          widest: Math.max(...[...document.querySelectorAll('#map-table tr')].map(rowWidth)),
+        };
+      });
+      assert.ok(widest <= column, `${dslamVlan}: a row ${widest} px wide in a column of ${column} px`);
+    }
     await context.close();
   });
 });
