@@ -8,8 +8,22 @@
 // one it is.
 import { $, sizeText } from './dom.js';
 
-// Beyond this many characters a text area stops answering for seconds.
-const kLongestTyped = 2 * 1024 * 1024;
+// Beyond this many characters, or lines, a text area stops answering for
+// seconds: it lays out every line as the text is put in.
+const kLongestTyped = 256 * 1024;
+const kMostTypedLines = 5000;
+
+// Whether text is more than the box takes and still answers. CR LF counts
+// twice, which errs on the side of a file.
+function tooLongForTheBox(text) {
+  if (text.length > kLongestTyped) return true;
+  let lines = 0;
+  for (let i = 0; i < text.length; ++i) {
+    const code = text.charCodeAt(i);
+    if ((code === 10 || code === 13) && ++lines >= kMostTypedLines) return true;
+  }
+  return false;
+}
 
 export class ListInput {
   constructor() {
@@ -70,7 +84,7 @@ export class ListInput {
       return;
     }
     const text = data.getData('text/plain');
-    if (text.length > kLongestTyped) {
+    if (tooLongForTheBox(text)) {
       event.preventDefault();
       this.takeLongText(text, 'pasted');
     }
@@ -87,9 +101,10 @@ export class ListInput {
     }
     // Text dropped into Records goes in as typed, unless it is too long.
     const text = data.getData('text/plain');
-    if (event.target !== this.records || text.length > kLongestTyped) {
+    const tooLong = tooLongForTheBox(text);
+    if (event.target !== this.records || tooLong) {
       event.preventDefault();
-      if (text.length > kLongestTyped) this.takeLongText(text, 'dropped');
+      if (tooLong) this.takeLongText(text, 'dropped');
     }
   }
 

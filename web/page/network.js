@@ -74,18 +74,33 @@ export function startNetwork(page, inUse, { network, problem }) {
 
   function use(next, problems = []) {
     clearAlerts();
-    inUse.use(next);
+    // The calculator first: a file it cannot even read leaves the network as it was.
     const refusal = next.bytes ? page.useNetwork(next.bytes, next.name) : (page.useBuiltInNetwork(), '');
+    inUse.use(next);
     $('network-in-use').textContent = next.says;
     for (const text of problems) if (text) alertIn(region, text);
     if (refusal) alertIn(region, refusal);
   }
 
-  fileBox.addEventListener('change', async () => {
+  // A file chosen and SITE NETWORK pressed take their turns in the order
+  // given, so that the last one wins, on screen and in what is kept.
+  let turns = Promise.resolve();
+  const inTurn = (job) => {
+    turns = turns.then(job).catch(() => {
+      clearAlerts();
+      alertIn(region, `This browser could not take the network file; the network in use is still ${inUse.says}.`);
+    });
+  };
+
+  fileBox.addEventListener('change', () => {
     const file = fileBox.files[0];
     if (!file) return;
     // Emptied, so that choosing the same file again after mending it reads it again.
     fileBox.value = '';
+    inTurn(() => useOwn(file));
+  });
+
+  async function useOwn(file) {
     let bytes;
     try {
       bytes = new Uint8Array(await file.arrayBuffer());
@@ -95,16 +110,16 @@ export function startNetwork(page, inUse, { network, problem }) {
       return;
     }
     const own = { name: file.name, bytes };
-    let problem;
+    // Kept once in use: a file this browser cannot take is not kept either.
+    use(ownNetwork(own));
     try {
       await keepFile(own);
     } catch {
-      problem = `This browser keeps no file for the page here: ${file.name} is used until the page is closed.`;
+      alertIn(region, `This browser keeps no file for the page here: ${file.name} is used until the page is closed.`);
     }
-    use(ownNetwork(own), [problem]);
-  });
+  }
 
-  $('site-network').addEventListener('click', async () => {
+  $('site-network').addEventListener('click', () => inTurn(async () => {
     try {
       await forgetFile();
     } catch {
@@ -112,8 +127,12 @@ export function startNetwork(page, inUse, { network, problem }) {
     }
     const site = await siteOrBuiltIn();
     use(site.network, [site.problem]);
-  });
+  }));
 
   fileBox.disabled = false;
-  use(network, [problem]);
+  try {
+    use(network, [problem]);
+  } catch {
+    use(kBuiltIn, [`This browser could not take ${network.says}; the built-in network is in use.`]);
+  }
 }

@@ -9,15 +9,17 @@ importScripts('vlan-tools.js', 'worker_errors.js');
 
 const loading = createVlanTools();
 let rows = null;  // the list's BlockRows, made for each new list
+let told = null;  // the list's settings, which come with its first block only
 
 self.addEventListener('message', async (event) => {
-  const { list, settings, headerFields, id, records, firstLine } = event.data;
+  const { list, id, records, firstLine } = event.data;
+  if (event.data.settings) told = { list, settings: event.data.settings, headerFields: event.data.headerFields };
   try {
     const module = await loading;
     if (!rows || rows.list !== list) {
       rows?.maker.delete();
       rows = null;
-      rows = { list, maker: new module.BlockRows(settings, headerFields) };
+      rows = { list, maker: new module.BlockRows(told.settings, told.headerFields) };
     }
     const result = rows.maker.work(records, firstLine);
     self.postMessage({ id, rows: result.rows, tally: result.tally }, [result.rows.buffer]);

@@ -12,5 +12,10 @@ export async function siteFile(name) {
   const response = await fetch(name, { cache: 'no-cache' });
   if (response.status === 404) return null;
   if (!response.ok) throw new Error(`the server answered ${response.status}`);
+  // A server that answers every path with a page of its own (a "not found"
+  // page, the site's start page) has no such file to give.
+  if (/html/i.test(response.headers.get('Content-Type') ?? '')) {
+    throw new Error('the server answered with a web page, not the file');
+  }
   return new Uint8Array(await response.arrayBuffer());
 }

@@ -35,6 +35,9 @@ class Dispatch {
     this.waiting = new Map();
     this.wakeUp = null;
     this.failure = null;
+    // The settings (with the network file's bytes, which may be large) go
+    // with each rows worker's first block of the list only.
+    this.told = new Set();
     this.listeners = helpers.map((helper) => {
       const listener = (event) => this.arrived(event.data);
       const failed = (event) => {
@@ -68,8 +71,10 @@ class Dispatch {
     for (let block; (block = this.conversion.nextBlock()) !== null;) {
       while (this.sent - this.delivered >= helpers.length * kInFlightPerWorker) await this.settled();
       const helper = helpers[this.sent % helpers.length];
+      const first = !this.told.has(helper);
+      this.told.add(helper);
       helper.postMessage({
-        list: this.list, settings: this.settings, headerFields: this.conversion.headerFields(),
+        list: this.list, ...(first ? { settings: this.settings, headerFields: this.conversion.headerFields() } : {}),
         id: this.sent++, records: block.records, firstLine: block.firstLine,
       }, [block.records.buffer]);
     }

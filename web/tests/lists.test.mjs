@@ -244,40 +244,45 @@ describe('the input CONVERT reads', () => {
     await context.close();
   });
 
-  // Lines of VLANs, a little over 2 MiB: more than a text box takes and still answers.
-  const long = (() => {
+  // Lines of VLANs, about bytes long: more than a text box takes and still
+  // answers, by their length, or by their number alone (CR-only line ends too).
+  const linesOf = (bytes, end = '\n') => {
     const lines = [];
-    for (let i = 0, length = 0; length < 2.2e6; ++i) {
+    for (let i = 0, length = 0; length < bytes; ++i) {
       lines.push(String(128 + ((i * 7919) % 3967)));
-      length += lines.at(-1).length + 1;
+      length += lines.at(-1).length + end.length;
     }
-    return `${lines.join('\n')}\n`;
-  })();
+    return `${lines.join(end)}${end}`;
+  };
+  const paste = async (page, text) => {
+    await page.evaluate((copied) => navigator.clipboard.writeText(copied), text);
+    await box(lists(page), 'Records').focus();
+    await page.keyboard.press('Control+V');
+  };
+  const drop = (page, text) => page.evaluate((dropped) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', dropped);
+    document.getElementById('records').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, text);
+  const long = linesOf(2.2e6);
   const kLong = [
-    { what: 'pasted', give: async (page) => {
-      await page.evaluate((text) => navigator.clipboard.writeText(text), long);
-      await box(lists(page), 'Records').focus();
-      await page.keyboard.press('Control+V');
-    } },
-    { what: 'dropped', give: (page) => page.evaluate((text) => {
-      const data = new DataTransfer();
-      data.setData('text/plain', text);
-      document.getElementById('records').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
-    }, long) },
+    { what: 'pasted', give: paste, text: long, size: '2.2 MB' },
+    { what: 'dropped', give: drop, text: long, size: '2.2 MB' },
+    { what: 'pasted', give: paste, text: linesOf(40e3), size: '40.0 kB' },
+    { what: 'dropped', give: drop, text: linesOf(40e3, '\r'), size: '40.0 kB' },
   ];
 
   test('a long paste or drop is kept as a file, never put into Records', async () => {
     const { context, page } = await openPage(session, { permissions: ['clipboard-read', 'clipboard-write'] });
-    const cli = vlanSlot(['48', '--format', 'csv'], long);
     for (const c of kLong) {
       await box(lists(page), 'Records').fill('');
-      await c.give(page);
-      assert.equal(await box(lists(page), 'Records').inputValue(), '', c.what);
+      await c.give(page, c.text);
+      assert.equal(await box(lists(page), 'Records').inputValue(), '', `${c.what} ${c.size}`);
       assert.equal(await lists(page).getByText(/^CONVERT reads/).textContent(),
-        `CONVERT reads the 2.2 MB of records ${c.what}, too long to show in the box.`, c.what);
+        `CONVERT reads the ${c.size} of records ${c.what}, too long to show in the box.`, c.what);
       await settle(page);
       await convertButton(page).click();
-      assertSameBytes((await outcome(page)).bytes, cli.out, c.what);
+      assertSameBytes((await outcome(page)).bytes, vlanSlot(['48', '--format', 'csv'], c.text).out, `${c.what} ${c.size}`);
     }
     await context.close();
   });

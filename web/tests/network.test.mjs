@@ -51,6 +51,9 @@ const kSite = `${kBuiltIn}# PONDY-P2 DSLAMs from the directory\n3504,Lawspet-480
   '3912,Lawspet-240,bands,127,174,0,mod48-1\n3912,Lawspet-240,bands,175,222,1,mod48-1\n' +
   '3912,"Lawspet-240",bands,223,270,2,mod48-1\n3912,Lawspet-240,bands,271,294,4,mod24\n';
 const kOwn = `${kBuiltIn}3913,"Bahour, NOC",bands,127,150,3,mod24\n`;
+// A name as a hostile file gives it: markup, quotes, a comma.
+const kMarkupName = '<img src=x onerror="window.injected=1">, "north"';
+const kSiteWithMarkup = `${kBuiltIn}3915,"${kMarkupName.replaceAll('"', '""')}",48-port,,,,\n`;
 const kSiteNext = `${kSite}3914,Lawspet-120,48-port,,,,\n`;
 const kBroken = 'dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port\n' +
   '3912,Lawspet-240,bands,127,174,0,mod48-1\n3912,Lawspet-240,bands,175,198,2,mod 24\n';
@@ -244,6 +247,83 @@ describe('the network in use', () => {
   });
 });
 
+describe('the network from a hostile server or user', () => {
+  // No service worker: the page's own requests are the ones answered here.
+  async function openRouted(answer) {
+    const context = await newContext(session, { serviceWorkers: 'block' });
+    await context.route('**/network.csv', answer);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(site.url);
+    await page.waitForSelector('html[data-ready="true"]');
+    return { context, page, errors };
+  }
+
+  test('a web page answered for network.csv leaves the built-in network in use, and says so', async () => {
+    // A server's "not found" page, sent with status 200, as some send it.
+    const { context, page, errors } = await openRouted((route) => route.fulfill({
+      status: 200, contentType: 'text/html; charset=utf-8',
+      body: '<!doctype html><title>Not found</title><img src=x onerror="window.injected=1"><p>No such page',
+    }));
+    assert.equal(await inUse(page), 'built-in');
+    assert.deepEqual(await alerts(page), ['This site\'s network.csv could not be loaded (the server answered with ' +
+      'a web page, not the file); the built-in network is in use.']);
+    assert.deepEqual(await calculate(page, '3900', '559'), calculateCli(null, '3900', '559'));
+    assert.equal(await page.evaluate(() => window.injected), undefined);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the last of SITE NETWORK and a file chosen wins, on screen and after a reload, however slow the site', async () => {
+    putOnSite(kSite);
+    let held = null;  // while set, the site's answer waits for it
+    const { context, page, errors } = await openRouted(async (route) => {
+      if (held) await held.promise;
+      await route.continue();
+    });
+    held = {};
+    held.promise = new Promise((resolve) => { held.release = resolve; });
+    // Each network put in use writes what the region says, the same text or not.
+    await page.evaluate(() => {
+      window.networksUsed = 0;
+      new MutationObserver(() => { window.networksUsed += 1; })
+        .observe(document.getElementById('network-in-use'), { childList: true });
+    });
+    await network(page).getByRole('button', { name: 'SITE NETWORK' }).click();
+    await network(page).getByLabel('Network file').setInputFiles({ name: 'noc.csv', mimeType: 'text/csv', buffer: Buffer.from(kOwn) });
+    held.release();
+    held = null;
+    await page.waitForFunction(() => window.networksUsed === 2);
+    assert.equal(await inUse(page), 'your file noc.csv');
+    assert.deepEqual(await calculate(page, '3913', '140'), { slot: '3', port: '13', alerts: [] });
+    await reloaded(page);
+    assert.equal(await inUse(page), 'your file noc.csv');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a list of many blocks through the DSLAM calculator works from the user\'s file in every block', async () => {
+    putOnSite(null);
+    const { context, page } = await openPage(session, {}, { url: site.url });
+    await chooseOwn(page, 'pondy.csv', kSite);
+    // About 3 MB: blocks for each of the rows workers, more than once.
+    const records = Array.from({ length: 600000 }, (_, i) => String(100 + ((i * 7919) % 220))).join('\n');
+    const lists = region(page, 'Lists');
+    await lists.getByLabel('CSV file').setInputFiles({ name: 'records.txt', mimeType: 'text/plain', buffer: Buffer.from(records) });
+    await lists.getByRole('combobox', { name: 'Calculator' }).selectOption({ label: 'DSLAM VLAN' });
+    await box(lists, 'DSLAM VLAN').fill('3912');
+    await lists.getByRole('button', { name: 'CONVERT' }).click();
+    await page.waitForSelector('#lists:not([aria-busy="true"])');
+    const [download] = await Promise.all([page.waitForEvent('download'),
+      lists.getByRole('link', { name: 'Download CSV' }).click()]);
+    const cli = vlanSlot(['dslam', '3912', '--format', 'csv', '--network', fixture('pondy.csv', kSite)], records);
+    assert.ok(readFileSync(await download.path()).equals(cli.out));
+    assert.deepEqual(await alerts(page), []);
+    await context.close();
+  });
+});
+
 describe('the port map', () => {
   // On the site's file: a bands DSLAM of the built-in network, one the file
   // adds, a 24-port DSLAM with its notices (typed with blanks), an unknown
@@ -252,7 +332,9 @@ describe('the port map', () => {
     { dslamVlan: '3900', on: kSite, heading: 'DSLAM VLAN 3900 \u2013 OKP-480' },
     { dslamVlan: '3912', on: kSite, heading: 'DSLAM VLAN 3912 \u2013 Lawspet-240' },
     { dslamVlan: ' 3504 ', on: kSite, heading: 'DSLAM VLAN 3504 \u2013 Lawspet-480' },
+    { dslamVlan: '2010', on: kSite, heading: 'DSLAM VLAN 2010 \u2013 MP DSLAMS' },
     { dslamVlan: '2024', on: kSite },
+    { dslamVlan: '3915', on: kSiteWithMarkup, heading: `DSLAM VLAN 3915 \u2013 ${kMarkupName}` },
     { dslamVlan: '3912', on: kBroken },
   ];
 
@@ -287,6 +369,7 @@ describe('the port map', () => {
       const [download] = await Promise.all([page.waitForEvent('download'), link.click()]);
       assert.equal(download.suggestedFilename(), `port-map-${c.dslamVlan.trim()}.csv`);
       assert.ok(readFileSync(await download.path()).equals(csv.out), `${c.dslamVlan}: the download`);
+      assert.equal(await page.evaluate(() => window.injected), undefined, `${c.dslamVlan}: no markup ran`);
     }
     await open.context.close();
   });
@@ -324,6 +407,29 @@ describe('the port map', () => {
     assert.equal(pdf.match(/\/Type\s*\/Page\b(?!s)/g).length, 1, 'pages');
     if (process.env.SCREENSHOT_DIR) {
       await page.screenshot({ path: path.join(process.env.SCREENSHOT_DIR, 'web-port-map-a4.png'), fullPage: true });
+    }
+
+    // Every printed row fits its column, the 24-port notices' words too,
+    // rather than running over the next column's rows.
+    for (const dslamVlan of ['3900', '3500']) {
+      await page.emulateMedia({ media: 'screen' });
+      await box(scope, 'DSLAM VLAN').fill(dslamVlan);
+      await scope.getByRole('button', { name: 'PORT MAP' }).click();
+      await page.emulateMedia({ media: 'print' });
+      const { column, widest } = await page.evaluate(() => {
+        const sheet = document.querySelector('#map-sheet .table-box');
+        const style = getComputedStyle(sheet);
+        const count = Number(style.columnCount);
+        const rowWidth = (row) => {
+          const cells = [...row.cells].filter((cell) => getComputedStyle(cell).display !== 'none');
+          return cells.at(-1).getBoundingClientRect().right - cells[0].getBoundingClientRect().left;
+        };
+        return {
+          column: (sheet.clientWidth - (count - 1) * parseFloat(style.columnGap)) / count,
+          widest: Math.max(...[...document.querySelectorAll('#map-table tr')].map(rowWidth)),
+        };
+      });
+      assert.ok(widest <= column, `${dslamVlan}: a row ${widest} px wide in a column of ${column} px`);
     }
     await context.close();
   });
