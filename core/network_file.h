@@ -24,6 +24,10 @@
 //                mod48, mod24-1 or mod24
 //
 // A bands entry is every bands line with the same dslam_vlan and name.
+//
+// The reading is strict where a spreadsheet never strays: a quote only opens
+// or closes a field (doubled inside it), and no field holds a control
+// character but a tab and, inside quotes, line breaks.
 namespace core {
 
 inline constexpr std::string_view kNetworkHeader = "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port";
