@@ -3,12 +3,14 @@
 
 #include "core/network_file.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -265,6 +267,10 @@ public:
 
     Network Read(std::string_view text);
 
+    // Only the header of text, which starts the file and holds its first
+    // record whole: whether it is refused, and why.
+    std::optional<std::string> HeaderRefusal(std::string_view text);
+
 private:
     // Stops the reading; what is wrong is said with the file and the line.
     bool Refuse(std::size_t line, std::string_view what) {
@@ -300,6 +306,11 @@ Network Reader::Read(std::string_view text) {
         return Network::Refused(refusal_);
     }
     return Network(std::move(dslams_));
+}
+
+std::optional<std::string> Reader::HeaderRefusal(std::string_view text) {
+    if (Take(text, true)) return std::nullopt;
+    return refusal_;
 }
 
 bool Reader::Take(std::string_view text, bool headerOnly) {
@@ -531,23 +542,91 @@ bool Reader::AddEntry(Dslam dslam, std::size_t line) {
 
 Network ReadNetwork(std::string_view text, std::string_view fileName) { return Reader(fileName).Read(text); }
 
-Network ReadNetworkFile(const std::filesystem::path& path) {
-    const std::string name = path.string();
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
-        return Network::Refused("cannot read " + name + ": it is a folder");
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) return Network::Refused("cannot read " + name + ": " + std::strerror(errno));
-    std::string text;
-    // Read into place at once; a size that cannot be known (a pipe) grows as it comes.
-    if (const std::uintmax_t size = std::filesystem::file_size(path, ignored); !ignored) {
-        text.reserve(static_cast<std::size_t>(size));
+namespace {
+
+// A descriptor closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    ~Descriptor() {
+        if (number_ >= 0) ::close(number_);
     }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+// Whether text, the start of a file, holds its first record whole, so that
+// the header can be checked before the rest is read.
+bool HoldsFirstRecord(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return RecordEnd(text, kCsv) != std::string_view::npos;
+}
+
+}  // namespace
+
+Network ReadNetworkFile(const std::filesystem::path& path, Pipes pipes) {
+    const std::string name = path.string();
+    const auto refused = [&](std::string_view why) {
+        return Network::Refused(fmt::format("cannot read {}: {}", name, why));
+    };
+    const std::string tooLarge =
+        fmt::format("it is larger than {} MiB, too large for a network file", kLargestNetworkFile >> 20);
+
+    // What the file is, known before it is opened: opening a FIFO waits for a
+    // writer, and a device may never end.
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0) {
+        const int error = errno;
+        std::error_code ignored;
+        if (error == ENOENT && std::filesystem::is_symlink(path, ignored)) {
+            return refused(fmt::format("it is a link to {}, which is not there",
+                                       std::filesystem::read_symlink(path, ignored).string()));
+        }
+        return refused(std::strerror(error));
+    }
+    if (S_ISDIR(status.st_mode)) return refused("it is a folder");
+    const bool pipe = S_ISFIFO(status.st_mode) && pipes == Pipes::Read;
+    if (!S_ISREG(status.st_mode) && !pipe) {
+        return refused(pipes == Pipes::Read ? "it is neither a regular file nor a pipe" : "it is not a regular file");
+    }
+    if (!pipe && static_cast<std::uintmax_t>(status.st_size) > kLargestNetworkFile) return refused(tooLarge);
+
+    // O_NONBLOCK: should a FIFO have taken the file's place since, opening it
+    // does not wait (and it is refused below).
+    const Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | (pipe ? 0 : O_NONBLOCK)));
+    if (file.Number() < 0) return refused(std::strerror(errno));
+    struct stat opened {};
+    if (::fstat(file.Number(), &opened) != 0) return refused(std::strerror(errno));
+    if (!pipe && !S_ISREG(opened.st_mode)) return refused("it is not a regular file");
+    if (!pipe && static_cast<std::uintmax_t>(opened.st_size) > kLargestNetworkFile) return refused(tooLarge);
+
+    std::string text;
+    if (!pipe) text.reserve(static_cast<std::size_t>(opened.st_size));
+    bool headerChecked = false;
     char buffer[1 << 16];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-    const int error = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (error != 0) return Network::Refused("cannot read " + name + ": " + std::strerror(error));
+    // One byte beyond the largest file tells that it is larger.
+    while (text.size() <= kLargestNetworkFile) {
+        const std::size_t wanted =
+            std::min<std::size_t>(sizeof buffer, static_cast<std::size_t>(kLargestNetworkFile + 1 - text.size()));
+        const ::ssize_t got = ::read(file.Number(), buffer, wanted);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return refused(std::strerror(errno));
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+        // A file that is not a network at all is refused at its first line,
+        // however long it is.
+        if (!headerChecked && HoldsFirstRecord(text)) {
+            headerChecked = true;
+            if (std::optional<std::string> refusal = Reader(name).HeaderRefusal(text)) {
+                return Network::Refused(std::move(*refusal));
+            }
+        }
+    }
+    if (text.size() > kLargestNetworkFile) return refused(tooLarge);
     return ReadNetwork(text, name);
 }
 

@@ -4,8 +4,12 @@
 #include "core/network_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -346,6 +350,108 @@ TEST(NetworkInUse, AFileGivenWinsThenTheUsersThenTheMachinesAndABrokenOneIsNever
     EXPECT_EQ(missing.find('\n'), std::string::npos);
     EXPECT_EQ(dslamOf(root.Path()), "cannot read " + root.Path().string() + ": it is a folder");
 }
+
+// A name in the user's configuration folder that is there but cannot be a
+// network file: made by make, it is found (never passed over for the
+// machine's file) and refused unread, with why.
+struct UnusableFile {
+    const char* what;
+    void (*make)(const std::filesystem::path& file);
+    std::string why;  // after "cannot read FILE: "
+};
+
+void PrintTo(const UnusableFile& file, std::ostream* out) { *out << file.what; }
+
+const std::vector<UnusableFile>& UnusableFiles() {
+    static const std::vector<UnusableFile> files = {
+        {"a link that leads nowhere",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink("gone.csv", file); },
+         "it is a link to gone.csv, which is not there"},
+        {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+         "it is a folder"},
+        // Sparse: the size is known without a byte written.
+        {"a file larger than any network",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file, std::ios::binary) << kHeader;
+             std::filesystem::resize_file(file, core::kLargestNetworkFile + 1);
+         },
+         "it is larger than 64 MiB, too large for a network file"},
+#ifndef __EMSCRIPTEN__
+        // Opened, a FIFO waits for a writer and /dev/zero never ends.
+        {"a FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "it is not a regular file"},
+        {"a link to a device",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
+         "it is not a regular file"},
+#endif
+    };
+    return files;
+}
+
+class AnUnusableFile : public testing::TestWithParam<UnusableFile> {};
+
+TEST_P(AnUnusableFile, IsFoundAndRefusedUnread) {
+    const test_support::TemporaryFolder root;
+    root.Write("machine/vlan-tools/network.csv", File("3504,Lawspet-480,24-port,,,,\n"));
+    const auto user = root.Path() / "user/vlan-tools/network.csv";
+    std::filesystem::create_directories(user.parent_path());
+    GetParam().make(user);
+    const core::XdgEnvironment environment{std::nullopt, (root.Path() / "user").string(),
+                                           (root.Path() / "machine").string(), std::nullopt};
+    const auto network = core::NetworkInUse(std::nullopt, environment);
+    EXPECT_FALSE(network->Usable());
+    EXPECT_EQ(network->Refusal(), "cannot read " + user.string() + ": " + GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AnUnusableFile, testing::ValuesIn(UnusableFiles()),
+                         [](const testing::TestParamInfo<UnusableFile>& info) {
+                             return test_support::CaseName(info.param.what);
+                         });
+
+#ifndef __EMSCRIPTEN__
+// A pipe's write end, open until the test goes.
+class Pipe {
+public:
+    Pipe() {
+        if (::pipe(ends_) != 0) throw std::runtime_error("cannot make a pipe");
+    }
+    ~Pipe() {
+        ::close(ends_[0]);
+        CloseWriteEnd();
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    // The name the pipe is given by, as the shell's <(...) gives it.
+    std::filesystem::path Name() const { return "/dev/fd/" + std::to_string(ends_[0]); }
+    void Write(std::string_view bytes) {
+        ASSERT_EQ(::write(ends_[1], bytes.data(), bytes.size()), static_cast<::ssize_t>(bytes.size()));
+    }
+    void CloseWriteEnd() {
+        if (ends_[1] >= 0) ::close(ends_[1]);
+        ends_[1] = -1;
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+};
+
+TEST(NetworkInUse, APipeGivenIsReadAndOneThatIsNoNetworkIsRefusedAtItsFirstLine) {
+    const core::XdgEnvironment nowhere{std::nullopt, "/nonexistent", "/nonexistent", std::nullopt};
+    Pipe network;
+    network.Write(File("3504,Lawspet-480,24-port,,,,\n"));
+    network.CloseWriteEnd();
+    EXPECT_EQ(PressOn(*core::NetworkInUse(network.Name(), nowhere), "3504", "300").slot, "8");
+
+    // Its writer never stops: the first line is enough to refuse it.
+    Pipe endless;
+    endless.Write("PING 10.0.0.1 56(84) bytes of data.\n64 bytes from 10.0.0.1: icmp_seq=1\n");
+    const auto refused = core::NetworkInUse(endless.Name(), nowhere);
+    EXPECT_EQ(refused->Refusal(), endless.Name().string() +
+                                      ":1: the first line is not the header "
+                                      "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port: its field 1 "
+                                      "is \"PING 10.0.0.1 56(84) bytes of data.\" where \"dslam_vlan\" belongs");
+}
+#endif
 
 TEST(CalculateFromDslamVlan, OnARefusedNetworkShowsTheRefusalBeforeAnythingElse) {
     const core::Network network = core::Network::Refused("net.csv:12: DSLAM VLAN 3903 is already on line 7");
