@@ -559,13 +559,6 @@ private:
     int number_;
 };
 
-// Whether text, the start of a file, holds its first record whole, so that
-// the header can be checked before the rest is read.
-bool HoldsFirstRecord(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    return RecordEnd(text, kCsv) != std::string_view::npos;
-}
-
 }  // namespace
 
 Network ReadNetworkFile(const std::filesystem::path& path, Pipes pipes) {
@@ -607,6 +600,10 @@ Network ReadNetworkFile(const std::filesystem::path& path, Pipes pipes) {
     std::string text;
     if (!pipe) text.reserve(static_cast<std::size_t>(opened.st_size));
     bool headerChecked = false;
+    // Where the first record ends, looked for in each byte once: a first line
+    // that never ends (a pipe from /dev/zero) costs no more than its bytes.
+    // A byte-order mark holds no quote or line feed, and is scanned as text.
+    RecordScanner firstRecord(kCsv);
     char buffer[1 << 16];
     // One byte beyond the largest file tells that it is larger.
     while (text.size() <= kLargestNetworkFile) {
@@ -619,8 +616,10 @@ Network ReadNetworkFile(const std::filesystem::path& path, Pipes pipes) {
         text.append(buffer, static_cast<std::size_t>(got));
         // A file that is not a network at all is refused at its first line,
         // however long it is.
-        if (!headerChecked && HoldsFirstRecord(text)) {
-            headerChecked = true;
+        if (!headerChecked) {
+            firstRecord.Scan(text);
+            headerChecked = firstRecord.CompleteLength() > 0;
+            if (!headerChecked) continue;
             if (std::optional<std::string> refusal = Reader(name).HeaderRefusal(text)) {
                 return Network::Refused(std::move(*refusal));
             }
