@@ -61,10 +61,11 @@ std::vector<std::filesystem::path> FindConfigFiles(std::string_view relative, co
     for (const std::filesystem::path& folder : ConfigFolders(environment)) {
         std::filesystem::path candidate = folder / relative;
         std::error_code error;
-        // A file that cannot even be looked at is still found, so that reading
+        // The name itself, not what it leads to: a link that leads nowhere, or
+        // a file that cannot even be looked at, is still found, so that reading
         // it says why, rather than a folder further down being used in silence.
-        const bool exists = std::filesystem::exists(candidate, error);
-        if (exists || (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory))
+        const bool there = std::filesystem::exists(std::filesystem::symlink_status(candidate, error));
+        if (there || (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory))
             files.push_back(std::move(candidate));
     }
     return files;

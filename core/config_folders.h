@@ -30,8 +30,10 @@ struct XdgEnvironment {
 // empty). Relative paths are ignored, as the rules ask.
 std::vector<std::filesystem::path> ConfigFolders(const XdgEnvironment& environment);
 
-// The first existing file `relative` ("vlan-tools/network.csv") under the
-// configuration folders, or nullopt when there is none.
+// The first file `relative` ("vlan-tools/network.csv") under the
+// configuration folders, or nullopt when there is none. A name that is there
+// counts, whatever it is: a link that leads nowhere, a folder or a FIFO is
+// found, and refused by whoever reads it, never passed over.
 std::optional<std::filesystem::path> FindConfigFile(std::string_view relative, const XdgEnvironment& environment);
 
 // Every such file, the first one first.

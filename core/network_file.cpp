@@ -3,12 +3,14 @@
 
 #include "core/network_file.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -68,25 +70,62 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
     return value;
 }
 
-// A field's text as a message quotes it: on one line, and not so long that
-// the line is lost in it.
+// The header's fields, which name the fields of every line in messages.
+constexpr std::array<std::string_view, kFieldCount> HeaderFields() {
+    std::array<std::string_view, kFieldCount> names{};
+    std::string_view rest = kNetworkHeader;
+    for (std::string_view& name : names) {
+        const std::size_t comma = rest.find(',');
+        name = rest.substr(0, comma);
+        rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+    }
+    return names;
+}
+constexpr std::array<std::string_view, kFieldCount> kFieldNames = HeaderFields();
+
+// How a message names the field at index: by its header name, and by its
+// number beyond the seventh.
+std::string FieldCalled(std::size_t index) {
+    return index < kFieldCount ? std::string(kFieldNames[index]) : fmt::format("field {}", index + 1);
+}
+
+// The code point of the valid UTF-8 sequence of length bytes at text's start.
+char32_t CodePoint(std::string_view text, std::size_t length) {
+    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
+    if (length == 1) return byte(0);
+    char32_t point = byte(0) & (0xFFu >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (byte(i) & 0x3Fu);
+    return point;
+}
+
+// A field's text as a message quotes it: on one line, not so long that the
+// line is lost in it, and every character but printable ASCII written as an
+// escape, so that a no-break space or a zero-width one shows for what it is.
 std::string Shown(std::string_view text) {
-    constexpr std::size_t kMost = 40;
+    constexpr std::size_t kMost = 40;  // characters
     std::string shown = "\"";
+    auto out = std::back_inserter(shown);
     std::size_t at = 0;
-    while (at < text.size() && at < kMost) {
-        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(text.substr(at)), 1);
+    for (std::size_t characters = 0; at < text.size() && characters < kMost; ++characters) {
+        const std::size_t length = Utf8SequenceLength(text.substr(at));
         const char c = text[at];
+        if (length == 0) {
+            fmt::format_to(out, "\\x{:02X}", static_cast<unsigned char>(c));
+            at += 1;
+            continue;
+        }
         if (c == '\n') {
             shown += "\\n";
         } else if (c == '\r') {
             shown += "\\r";
         } else if (c == '\t') {
             shown += "\\t";
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            shown += '?';
+        } else if (c >= 0x20 && c < 0x7F) {
+            shown += c;
+        } else if (const char32_t point = CodePoint(text.substr(at), length); point > 0xFFFF) {
+            fmt::format_to(out, "\\U{:08X}", static_cast<std::uint32_t>(point));
         } else {
-            shown.append(text.substr(at, length));
+            fmt::format_to(out, "\\u{:04X}", static_cast<std::uint32_t>(point));
         }
         at += length;
     }
@@ -123,11 +162,114 @@ void AppendField(std::string_view text, std::string& out) {
     out += '"';
 }
 
+// Whether the byte at text[at] begins a control character that no field may
+// hold: C0 but a tab, DEL and C1. Inside quotes a line break is text (a name
+// of two lines), LF or CR LF.
+bool ControlAt(std::string_view text, std::size_t at, bool quoted) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned c = byte(at);
+    if (c == '\t') return false;
+    if (quoted && (c == '\n' || (c == '\r' && byte(at + 1) == '\n'))) return false;
+    return c < 0x20 || c == 0x7F || (c == 0xC2 && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9F);
+}
+
+// The fields of one record, read as RFC 4180 writes them and no other way
+// (the shared CSV reader keeps what strays, as lists want).
+class StrictFields {
+public:
+    enum class Problem { None, QuoteInside, TextAfterQuote, ControlCharacter };
+    struct Result {
+        Problem problem = Problem::None;
+        std::size_t field = 0;  // from 0
+        std::size_t at = 0;     // where in the record
+    };
+
+    // Splits the record (its line ending removed); a problem stops it, one of
+    // quoting at once, a control character once its field is whole, so that
+    // the message can show the field.
+    Result Split(std::string_view record);
+
+    std::span<const std::string_view> Fields() const { return views_; }
+
+private:
+    std::vector<std::string> texts_;  // kept from record to record: no allocation once grown
+    std::vector<std::string_view> views_;
+};
+
+StrictFields::Result StrictFields::Split(std::string_view record) {
+    enum class State { Start, Unquoted, Quoted, QuoteInQuoted };
+    std::size_t count = 0;
+    const auto next = [&]() -> std::string& {
+        if (texts_.size() <= count) texts_.emplace_back();
+        std::string& text = texts_[count++];
+        text.clear();
+        return text;
+    };
+    const auto done = [&](Result result) {
+        views_.assign(texts_.begin(), texts_.begin() + static_cast<std::ptrdiff_t>(count));
+        return result;
+    };
+    std::string* field = &next();
+    State state = State::Start;
+    Result control;  // the first control character, said once its field is whole
+    const auto stop = [&](Problem problem, std::size_t at) {
+        return done(control.problem != Problem::None ? control : Result{problem, count - 1, at});
+    };
+    for (std::size_t at = 0; at < record.size(); ++at) {
+        const char c = record[at];
+        if (state == State::Quoted) {
+            if (c == '"') {
+                state = State::QuoteInQuoted;
+                continue;
+            }
+        } else if (c == ',') {
+            if (control.problem != Problem::None) return done(control);
+            field = &next();
+            state = State::Start;
+            continue;
+        } else if (c == '"') {
+            if (state == State::Unquoted) return stop(Problem::QuoteInside, at);
+            // A quote that opens the field, or the second of two that stand for one.
+            if (state == State::QuoteInQuoted) field->push_back('"');
+            state = State::Quoted;
+            continue;
+        } else if (state == State::QuoteInQuoted) {
+            return stop(Problem::TextAfterQuote, at);
+        } else {
+            state = State::Unquoted;
+        }
+        if (control.problem == Problem::None && ControlAt(record, at, state == State::Quoted)) {
+            control = {Problem::ControlCharacter, count - 1, at};
+        }
+        field->push_back(c);
+    }
+    return done(control);
+}
+
+// What a quote out of place is, as a message says it of a field.
+std::string_view QuoteProblemText(StrictFields::Problem problem) {
+    return problem == StrictFields::Problem::QuoteInside ? "holds a quote but does not start with one"
+                                                         : "has text after its closing quote";
+}
+
+// Whether text looks like UTF-16: a byte-order mark of UTF-16, or a first
+// character that is ASCII with a NUL byte beside it, as UTF-16 writes the
+// header's "d". A NUL further on is not taken for it: a workbook saved as
+// .xlsx holds NUL bytes too, and is refused for what its bytes are.
+bool LooksLikeUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+    return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view fileName) : fileName_(fileName), claimedBy_(kHighestVlan + 1, 0) {}
 
     Network Read(std::string_view text);
+
+    // Only the header of text, which starts the file and holds its first
+    // record whole: whether it is refused, and why.
+    std::optional<std::string> HeaderRefusal(std::string_view text);
 
 private:
     // Stops the reading; what is wrong is said with the file and the line.
@@ -136,7 +278,12 @@ private:
         return false;
     }
 
+    // Reads from the start of text to the end, or to the header's end only;
+    // false once refused.
+    bool Take(std::string_view text, bool headerOnly);
     bool WholeRecord(std::string_view raw, std::size_t line, bool runsToTheEnd);
+    bool Split(std::string_view record, std::size_t line, bool header);
+    bool Header(std::span<const std::string_view> fields, std::size_t line);
     bool Line(std::span<const std::string_view> fields, std::size_t line);
     bool AddBand(std::size_t entry, const Band& band, std::size_t line);
     bool AddEntry(Dslam dslam, std::size_t line);
@@ -144,6 +291,7 @@ private:
     std::string_view fileName_;
     bool ascii_ = false;  // the whole text is ASCII, so each part of it is UTF-8
     std::string refusal_;
+    StrictFields fields_;
     std::vector<Dslam> dslams_;
     std::vector<std::size_t> firstLines_;  // the line each entry starts on
     // Each bands entry's bands so far: first inner VLAN -> last inner VLAN and line.
@@ -152,10 +300,26 @@ private:
 };
 
 Network Reader::Read(std::string_view text) {
+    if (!Take(text, false)) return Network::Refused(refusal_);
+    if (dslams_.empty()) {
+        Refuse(1, "no DSLAM under the header: give one a line, such as 3900,OKP-480,48-port,,,,");
+        return Network::Refused(refusal_);
+    }
+    return Network(std::move(dslams_));
+}
+
+std::optional<std::string> Reader::HeaderRefusal(std::string_view text) {
+    if (Take(text, true)) return std::nullopt;
+    return refusal_;
+}
+
+bool Reader::Take(std::string_view text, bool headerOnly) {
+    if (LooksLikeUtf16(text)) return Refuse(1, "the file looks like UTF-16, not UTF-8: save it as CSV UTF-8");
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.empty()) {
+        return Refuse(1, fmt::format("the file is empty; a network file starts with the header {}", kNetworkHeader));
+    }
     ascii_ = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    CsvFields csv;
-    std::vector<std::string_view> fields;
     std::size_t line = 1;
     bool atHeader = true;
     while (!text.empty()) {
@@ -163,52 +327,72 @@ Network Reader::Read(std::string_view text) {
         const std::string_view physical = text.substr(0, lineEnd + 1);
         // Comments and blank lines are lines, whatever quotes they hold.
         if (!atHeader && (text.front() == '#' || BlankLine(text))) {
-            if (!WholeRecord(physical, line, false)) return Network::Refused(refusal_);
+            if (!WholeRecord(physical, line, false)) return false;
             text.remove_prefix(physical.size());
             ++line;
             continue;
         }
-        // Most lines hold no quote: each is a record, its fields between the
-        // commas. A quote may hold commas and line breaks, and takes the
-        // CSV reader.
+        // Most lines hold no quote: each is a record. A quote may hold commas
+        // and line breaks, and the record ends where the CSV reader says.
         const bool quoted = physical.find('"') != std::string_view::npos;
         const std::size_t end = quoted ? RecordEnd(text, kCsv) : lineEnd;
         const std::string_view raw = end == std::string_view::npos ? text : text.substr(0, end + 1);
-        if (!WholeRecord(raw, line, quoted && end == std::string_view::npos)) return Network::Refused(refusal_);
-        const std::string_view record = WithoutLineEnding(raw);
+        if (!WholeRecord(raw, line, quoted && end == std::string_view::npos)) return false;
+        if (!Split(WithoutLineEnding(raw), line, atHeader)) return false;
         if (atHeader) {
-            if (record != kNetworkHeader) {
-                Refuse(line, fmt::format("the first line is not the header {}", kNetworkHeader));
-                return Network::Refused(refusal_);
-            }
+            if (!Header(fields_.Fields(), line)) return false;
+            if (headerOnly) return true;
             atHeader = false;
-        } else {
-            fields.clear();
-            if (quoted) {
-                csv.Split(record, kCsv.delimiter);
-                fields.assign(csv.Fields().begin(), csv.Fields().end());
-            } else {
-                for (std::string_view rest = record;;) {
-                    const std::size_t comma = rest.find(kCsv.delimiter);
-                    fields.push_back(rest.substr(0, comma));
-                    if (comma == std::string_view::npos) break;
-                    rest.remove_prefix(comma + 1);
-                }
-            }
-            if (!Line(fields, line)) return Network::Refused(refusal_);
+        } else if (!Line(fields_.Fields(), line)) {
+            return false;
         }
         line += quoted ? LineBreaks(raw) : 1;
         text.remove_prefix(raw.size());
     }
-    if (atHeader) {
-        Refuse(1, fmt::format("the first line is not the header {}", kNetworkHeader));
-        return Network::Refused(refusal_);
+    return true;
+}
+
+// Splits a record, refusing a quote out of place or a control character on
+// the line where it stands. The header's control characters are left to the
+// header's check, which shows the field they are in.
+bool Reader::Split(std::string_view record, std::size_t line, bool header) {
+    using Problem = StrictFields::Problem;
+    const StrictFields::Result result = fields_.Split(record);
+    if (result.problem == Problem::None || (header && result.problem == Problem::ControlCharacter)) return true;
+    const std::size_t where = line + LineBreaks(record.substr(0, result.at));
+    if (result.problem == Problem::ControlCharacter) {
+        return Refuse(where, fmt::format("{} {} holds a control character", FieldCalled(result.field),
+                                         Shown(fields_.Fields()[result.field])));
     }
-    if (dslams_.empty()) {
-        Refuse(1, "no DSLAM under the header: give one a line, such as 3900,OKP-480,48-port,,,,");
-        return Network::Refused(refusal_);
+    if (header) {
+        return Refuse(where, fmt::format("the first line is not the header {}: its field {} {}", kNetworkHeader,
+                                         result.field + 1, QuoteProblemText(result.problem)));
     }
-    return Network(std::move(dslams_));
+    return Refuse(where, fmt::format("{} {}: a field with a quote in it is written in quotes, each of its quotes "
+                                     "doubled (\"a \"\"b\"\" c\")",
+                                     FieldCalled(result.field), QuoteProblemText(result.problem)));
+}
+
+// The header, field by field, as a spreadsheet may quote it; a difference is
+// shown, since blanks, a second byte-order mark or a letter's case are
+// easily missed.
+bool Reader::Header(std::span<const std::string_view> fields, std::size_t line) {
+    for (std::size_t i = 0; i < std::max(fields.size(), kFieldCount); ++i) {
+        std::string difference;
+        if (i >= fields.size()) {
+            difference = fmt::format("its field {} is missing where \"{}\" belongs", i + 1, kFieldNames[i]);
+        } else if (i >= kFieldCount) {
+            difference = fmt::format("its field {} is {}, past the last field \"{}\"", i + 1, Shown(fields[i]),
+                                     kFieldNames.back());
+        } else if (fields[i] != kFieldNames[i]) {
+            difference =
+                fmt::format("its field {} is {} where \"{}\" belongs", i + 1, Shown(fields[i]), kFieldNames[i]);
+        }
+        if (!difference.empty()) {
+            return Refuse(line, fmt::format("the first line is not the header {}: {}", kNetworkHeader, difference));
+        }
+    }
+    return true;
 }
 
 // Refuses a record (or a comment) that holds bytes that are not UTF-8, or
@@ -262,9 +446,14 @@ bool Reader::Line(std::span<const std::string_view> fields, std::size_t line) {
     const std::span<const std::string_view> bandFields = fields.subspan(3);
     const auto empty = [](std::string_view field) { return field.empty(); };
     if (*layout != Layout::Bands) {
-        if (!std::all_of(bandFields.begin(), bandFields.end(), empty)) {
-            return Refuse(line, fmt::format("a {} line leaves first_inner_vlan, last_inner_vlan, slot and port empty",
-                                            fields[2]));
+        // The field is shown: a blank left in it looks empty in a spreadsheet.
+        if (const auto filled = std::find_if_not(bandFields.begin(), bandFields.end(), empty);
+            filled != bandFields.end()) {
+            return Refuse(line,
+                          fmt::format("a {} line leaves first_inner_vlan, last_inner_vlan, slot and port empty: "
+                                      "its {} is {}",
+                                      fields[2], FieldCalled(3 + static_cast<std::size_t>(filled - bandFields.begin())),
+                                      Shown(*filled)));
         }
         return AddEntry(std::move(dslam), line);
     }
@@ -353,23 +542,90 @@ bool Reader::AddEntry(Dslam dslam, std::size_t line) {
 
 Network ReadNetwork(std::string_view text, std::string_view fileName) { return Reader(fileName).Read(text); }
 
-Network ReadNetworkFile(const std::filesystem::path& path) {
-    const std::string name = path.string();
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
-        return Network::Refused("cannot read " + name + ": it is a folder");
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) return Network::Refused("cannot read " + name + ": " + std::strerror(errno));
-    std::string text;
-    // Read into place at once; a size that cannot be known (a pipe) grows as it comes.
-    if (const std::uintmax_t size = std::filesystem::file_size(path, ignored); !ignored) {
-        text.reserve(static_cast<std::size_t>(size));
+namespace {
+
+// A descriptor closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    ~Descriptor() {
+        if (number_ >= 0) ::close(number_);
     }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+}  // namespace
+
+Network ReadNetworkFile(const std::filesystem::path& path, Pipes pipes) {
+    const std::string name = path.string();
+    const auto refused = [&](std::string_view why) {
+        return Network::Refused(fmt::format("cannot read {}: {}", name, why));
+    };
+    const std::string tooLarge =
+        fmt::format("it is larger than {} MiB, too large for a network file", kLargestNetworkFile >> 20);
+
+    // What the file is, known before it is opened: opening a FIFO waits for a
+    // writer, and a device may never end.
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0) {
+        const int error = errno;
+        std::error_code ignored;
+        if (error == ENOENT && std::filesystem::is_symlink(path, ignored)) {
+            return refused(fmt::format("it is a link to {}, which is not there",
+                                       std::filesystem::read_symlink(path, ignored).string()));
+        }
+        return refused(std::strerror(error));
+    }
+    if (S_ISDIR(status.st_mode)) return refused("it is a folder");
+    const bool pipe = S_ISFIFO(status.st_mode) && pipes == Pipes::Read;
+    if (!S_ISREG(status.st_mode) && !pipe) {
+        return refused(pipes == Pipes::Read ? "it is neither a regular file nor a pipe" : "it is not a regular file");
+    }
+    if (!pipe && static_cast<std::uintmax_t>(status.st_size) > kLargestNetworkFile) return refused(tooLarge);
+
+    // O_NONBLOCK: should a FIFO have taken the file's place since, opening it
+    // does not wait (and it is refused below).
+    const Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | (pipe ? 0 : O_NONBLOCK)));
+    if (file.Number() < 0) return refused(std::strerror(errno));
+    struct stat opened {};
+    if (::fstat(file.Number(), &opened) != 0) return refused(std::strerror(errno));
+    if (!pipe && !S_ISREG(opened.st_mode)) return refused("it is not a regular file");
+    if (!pipe && static_cast<std::uintmax_t>(opened.st_size) > kLargestNetworkFile) return refused(tooLarge);
+
+    std::string text;
+    if (!pipe) text.reserve(static_cast<std::size_t>(opened.st_size));
+    bool headerChecked = false;
+    // Where the first record ends, looked for in each byte once: a first line
+    // that never ends (a pipe from /dev/zero) costs no more than its bytes.
+    // A byte-order mark holds no quote or line feed, and is scanned as text.
+    RecordScanner firstRecord(kCsv);
     char buffer[1 << 16];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-    const int error = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (error != 0) return Network::Refused("cannot read " + name + ": " + std::strerror(error));
+    // One byte beyond the largest file tells that it is larger.
+    while (text.size() <= kLargestNetworkFile) {
+        const std::size_t wanted =
+            std::min<std::size_t>(sizeof buffer, static_cast<std::size_t>(kLargestNetworkFile + 1 - text.size()));
+        const ::ssize_t got = ::read(file.Number(), buffer, wanted);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return refused(std::strerror(errno));
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+        // A file that is not a network at all is refused at its first line,
+        // however long it is.
+        if (!headerChecked) {
+            firstRecord.Scan(text);
+            headerChecked = firstRecord.CompleteLength() > 0;
+            if (!headerChecked) continue;
+            if (std::optional<std::string> refusal = Reader(name).HeaderRefusal(text)) {
+                return Network::Refused(std::move(*refusal));
+            }
+        }
+    }
+    if (text.size() > kLargestNetworkFile) return refused(tooLarge);
     return ReadNetwork(text, name);
 }
 

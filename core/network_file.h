@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,18 +25,36 @@
 //                mod48, mod24-1 or mod24
 //
 // A bands entry is every bands line with the same dslam_vlan and name.
+//
+// The reading is strict where a spreadsheet never strays: a quote only opens
+// or closes a field (doubled inside it), and no field holds a control
+// character but a tab and, inside quotes, line breaks.
 namespace core {
 
 inline constexpr std::string_view kNetworkHeader = "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port";
+
+// The largest network file read: far beyond any network (a 2,000-entry one is
+// some 100 KiB), and small enough that a wrong file never takes the memory.
+inline constexpr std::uintmax_t kLargestNetworkFile = std::uintmax_t{64} << 20;
 
 // The network of a file's text, used whole or not at all: the first mistake
 // (in the order of the lines) gives a refused network whose refusal is one
 // line, "fileName:LINE: what is wrong", lines counted from the header as 1.
 Network ReadNetwork(std::string_view text, std::string_view fileName);
 
-// Reads the file at path, named by path in what it says; a file that cannot
-// be read is refused with "cannot read PATH: why".
-Network ReadNetworkFile(const std::filesystem::path& path);
+// Whether a pipe is read as a network file. One given on the command line
+// is (--network <(...), /dev/stdin from a pipe): whoever gave it feeds it. One
+// found in a configuration folder is not: a FIFO left there would keep every
+// program waiting for a writer at start.
+enum class Pipes { Refused, Read };
+
+// Reads the file at path, named by path in what it says. A file that cannot
+// be read is refused with "cannot read PATH: why": one that is not there, a
+// link that leads nowhere, a folder, a device or socket (never opened, so that
+// nothing waits on it), a pipe unless pipes are read, and a file larger than
+// kLargestNetworkFile (before reading it). A first line that is not the
+// header is refused as soon as it has been read.
+Network ReadNetworkFile(const std::filesystem::path& path, Pipes pipes = Pipes::Refused);
 
 // The network in the file's format, an entry a line and a band a line in the
 // order they were read, comments and blank lines left out: read back, it

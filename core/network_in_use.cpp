@@ -3,10 +3,21 @@
 
 #include "core/network_in_use.h"
 
+#include <system_error>
+
 #include "core/built_in_network.h"
 #include "core/network_file.h"
 
 namespace core {
+
+std::optional<std::filesystem::path> FoundNetworkFile(const XdgEnvironment& environment,
+                                                      const std::filesystem::path& passedOver) {
+    for (std::filesystem::path& found : FindConfigFiles(kNetworkFile, environment)) {
+        std::error_code ignored;
+        if (passedOver.empty() || !std::filesystem::equivalent(found, passedOver, ignored)) return std::move(found);
+    }
+    return std::nullopt;
+}
 
 std::shared_ptr<const Network> NetworkInUse(const std::optional<std::filesystem::path>& given,
                                             const XdgEnvironment& environment) {
@@ -16,18 +27,10 @@ std::shared_ptr<const Network> NetworkInUse(const std::optional<std::filesystem:
 std::shared_ptr<const Network> NetworkInUse(const std::optional<std::filesystem::path>& given,
                                             const XdgEnvironment& environment,
                                             const std::filesystem::path& passedOver) {
-    std::optional<std::filesystem::path> file = given;
-    if (!file) {
-        for (std::filesystem::path& found : FindConfigFiles(kNetworkFile, environment)) {
-            std::error_code ignored;
-            if (passedOver.empty() || !std::filesystem::equivalent(found, passedOver, ignored)) {
-                file = std::move(found);
-                break;
-            }
-        }
-    }
-    if (!file) return SharedBuiltInNetwork();
-    return std::make_shared<const Network>(ReadNetworkFile(*file));
+    if (given) return std::make_shared<const Network>(ReadNetworkFile(*given, Pipes::Read));
+    const std::optional<std::filesystem::path> found = FoundNetworkFile(environment, passedOver);
+    if (!found) return SharedBuiltInNetwork();
+    return std::make_shared<const Network>(ReadNetworkFile(*found, Pipes::Refused));
 }
 
 }  // namespace core

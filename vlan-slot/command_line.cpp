@@ -120,6 +120,8 @@ private:
             return true;
         }
         if (name == "--network") {
+            // One run works from one network: which of two would be a guess.
+            if (request_.networkFile) return Fail("--network given twice" + std::string(kSeeHelp));
             const std::optional<std::string> value = Value(name, attached);
             if (!value) return false;
             request_.networkFile = *value;
@@ -186,11 +188,8 @@ private:
 
     bool Consistent() {
         using Kind = lists::Request::Kind;
-        if (request_.networkFile && request_.calculator != lists::Calculator::DslamVlan &&
-            request_.kind != Kind::Network) {
-            return Fail(
-                "--network goes with dslam, find dslam, map and network: the other calculators need no network");
-        }
+        // --network is taken by every command, so that a wrapper may always
+        // give it; the calculators that need no network leave it unread.
         if (request_.kind == Kind::Network) {
             if (request_.column || !request_.inputs.empty() || request_.carryHeader || request_.strict ||
                 request_.slot || request_.port || request_.format || request_.noHeader) {
@@ -295,8 +294,9 @@ Options:
                         the notice "not a whole number from 1 to 4094";
                         without it, a record is worked as the window works it
   --slot S, --port P    find: the slot and port texts to look for
-  --network FILE        dslam, find dslam, map and network: the network file
-                        to work from
+  --network FILE        the network file to work from (dslam, find dslam, map,
+                        network); the other commands do not depend on the
+                        network, take the option and leave the file unread
   -h, --help            print this help
   --version             print the version
   --                    end of options: a TEXT that begins with '-' comes after it
@@ -306,7 +306,9 @@ cards) is the first of: --network FILE; $XDG_CONFIG_HOME/vlan-tools/network.csv
 (~/.config/vlan-tools/network.csv); vlan-tools/network.csv under each folder
 of $XDG_CONFIG_DIRS (/etc/xdg); the built-in network. Only dslam, find dslam,
 map and network read it. A file with a mistake is not used at all: they stop
-with one line naming its file and line.
+with one line naming its file and line. A file found in the folders must be
+a regular file; the one given with --network may also be a pipe
+(--network <(...), /dev/stdin).
 
 Columns: input,port_number,slot,port,notice,fault (48 and port);
 input,offset,slot,port,notice,fault (24); dslam_vlan,inner_vlan,slot,port,

@@ -33,17 +33,16 @@ int Run(const std::vector<std::string>& arguments, const vlan_slot::ClosedStanda
         return 2;
     }
     const lists::Request& request = *parsed.request;
-    std::shared_ptr<const core::Network> network;
+    vlan_slot::NetworkChoice choice;
     if (vlan_slot::UsesNetwork(request)) {
-        std::string problem;
-        network = vlan_slot::NetworkFor(request, problem);
-        if (!network || !network->Usable()) {
-            vlan_slot::Complain(network ? network->Refusal() : problem);
+        choice = vlan_slot::ChooseNetwork(request);
+        if (!choice.network || !choice.network->Usable()) {
+            vlan_slot::Complain(choice.network ? choice.network->Refusal() : choice.problem);
             return 2;
         }
     }
     // The calculators other than the DSLAM calculator never look at it.
-    const core::Network& networkInUse = network ? *network : core::BuiltInNetwork();
+    const core::Network& networkInUse = choice.network ? *choice.network : core::BuiltInNetwork();
     vlan_slot::Output output(STDOUT_FILENO);
     const vlan_slot::OutputSettings settings = vlan_slot::SettingsFor(request, ::isatty(STDOUT_FILENO) == 1);
     switch (request.kind) {
@@ -55,7 +54,10 @@ int Run(const std::vector<std::string>& arguments, const vlan_slot::ClosedStanda
     case lists::Request::Kind::Calculate:
         return vlan_slot::RunRecords(request, networkInUse, settings, output, closed.input);
     }
-    if (output.Flush()) return 0;
+    if (output.Flush()) {
+        if (!choice.note.empty()) vlan_slot::Complain(choice.note);
+        return 0;
+    }
     if (!output.ReaderGone()) vlan_slot::Complain(output.Failure());
     return output.FailureStatus();
 }

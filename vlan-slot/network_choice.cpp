@@ -19,7 +19,7 @@ bool UsesNetwork(const lists::Request& request) {
             request.calculator == lists::Calculator::DslamVlan);
 }
 
-std::shared_ptr<const core::Network> NetworkFor(const lists::Request& request, std::string& problem) {
+NetworkChoice ChooseNetwork(const lists::Request& request) {
     const core::XdgEnvironment environment = core::XdgEnvironment::OfProcess();
     if (request.kind == lists::Request::Kind::Network) {
         const std::optional<std::filesystem::path> file =
@@ -27,14 +27,22 @@ std::shared_ptr<const core::Network> NetworkFor(const lists::Request& request, s
                                 : core::FindConfigFile(core::kNetworkFile, environment);
         if (const OutputIsFile output = file ? StandardOutputIs(*file) : OutputIsFile(); output.same) {
             if (!output.empty || request.networkFile) {
-                problem = "the network file " + file->string() +
-                          " is the output as well: print the network into another file";
-                return nullptr;
+                return {nullptr,
+                        "the network file " + file->string() +
+                            " is the output as well: print the network into another file",
+                        {}};
             }
-            return core::NetworkInUse(std::nullopt, environment, *file);
+            const std::optional<std::filesystem::path> instead = core::FoundNetworkFile(environment, *file);
+            NetworkChoice choice{core::NetworkInUse(std::nullopt, environment, *file), {}, {}};
+            choice.note =
+                "wrote " +
+                (instead ? "the machine's network, " + instead->string() + "," : std::string("the built-in network")) +
+                " into " + file->string() +
+                ", which the shell had emptied before vlan-slot started (whatever it held is gone)";
+            return choice;
         }
     }
-    return core::NetworkInUse(request.networkFile, environment);
+    return {core::NetworkInUse(request.networkFile, environment), {}, {}};
 }
 
 }  // namespace vlan_slot

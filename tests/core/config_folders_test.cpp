@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -20,6 +24,10 @@ struct FoldersCase {
     XdgEnvironment environment;
     Paths folders;
 };
+
+// Printed (and so listed by CTest) as what it is: its bytes hold pointers,
+// which change from run to run.
+void PrintTo(const FoldersCase& folders, std::ostream* out) { *out << folders.what; }
 
 class ConfigFoldersOf : public testing::TestWithParam<FoldersCase> {};
 
@@ -40,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"/home/noc", "conf", "rel:/a::also/rel", std::nullopt},
                     Paths{"/home/noc/.config", "/a"}},
         FoldersCase{"no home and no XDG_CONFIG_HOME", {std::nullopt, std::nullopt, "/a", std::nullopt}, Paths{"/a"}},
-        FoldersCase{"a relative home", {"home", std::nullopt, std::nullopt, std::nullopt}, Paths{"/etc/xdg"}}));
+        FoldersCase{"a relative home", {"home", std::nullopt, std::nullopt, std::nullopt}, Paths{"/etc/xdg"}}),
+    [](const testing::TestParamInfo<FoldersCase>& info) { return test_support::CaseName(info.param.what); });
 
 TEST(FindConfigFile, TheUsersFileWinsOverTheMachinesAndTheFirstMachineFolderOverTheNext) {
     const test_support::TemporaryFolder root;
@@ -61,15 +70,23 @@ TEST(FindConfigFile, TheUsersFileWinsOverTheMachinesAndTheFirstMachineFolderOver
 
 TEST(FindConfigFile, AFileThatCannotBeLookedAtIsFoundRatherThanPassedOver) {
     // A link to itself cannot be followed, as a folder shut to the user could
-    // not be entered: reading it must say so, not use the machine's file.
-    const test_support::TemporaryFolder root;
-    root.Write("machine/vlan-tools/network.csv", "machine");
-    const auto loop = root.Path() / "user/vlan-tools/network.csv";
-    std::filesystem::create_directories(loop.parent_path());
-    std::filesystem::create_symlink(loop, loop);
-    const XdgEnvironment environment{std::nullopt, (root.Path() / "user").string(), (root.Path() / "machine").string(),
-                                     std::nullopt};
-    EXPECT_EQ(core::FindConfigFile("vlan-tools/network.csv", environment), loop);
+    // not be entered, and a link to a file that is gone leads nowhere: reading
+    // the user's file must say so, not use the machine's file.
+    const std::vector<std::pair<const char*, std::filesystem::path>> links = {
+        {"a link to itself", "network.csv"},
+        {"a link that leads nowhere", "gone.csv"},
+    };
+    for (const auto& [what, target] : links) {
+        SCOPED_TRACE(what);
+        const test_support::TemporaryFolder root;
+        root.Write("machine/vlan-tools/network.csv", "machine");
+        const auto user = root.Path() / "user/vlan-tools/network.csv";
+        std::filesystem::create_directories(user.parent_path());
+        std::filesystem::create_symlink(target, user);
+        const XdgEnvironment environment{std::nullopt, (root.Path() / "user").string(),
+                                         (root.Path() / "machine").string(), std::nullopt};
+        EXPECT_EQ(core::FindConfigFile("vlan-tools/network.csv", environment), user);
+    }
 }
 
 TEST(CacheFolder, XdgCacheHomeElseDotCacheUnderHome) {

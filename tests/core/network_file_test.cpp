@@ -4,8 +4,12 @@
 #include "core/network_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "core/built_in_network.h"
 #include "core/dslam_vlan.h"
 #include "core/network_in_use.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -31,19 +36,62 @@ void PrintTo(const RefusedFile& file, std::ostream* out) { *out << file.mistake;
 
 std::string File(std::string_view lines) { return std::string(kHeader) + std::string(lines); }
 
+// ASCII text as UTF-16LE writes it, each byte followed by a NUL.
+std::string Utf16Le(std::string_view ascii) {
+    std::string bytes;
+    for (const char c : ascii) bytes += {c, '\0'};
+    return bytes;
+}
+
 // Written out in full as the oracle, the file named "net.csv".
 const std::vector<RefusedFile>& RefusedFiles() {
     static const std::vector<RefusedFile> files = {
+        // A header that differs shows where: blanks, a second byte-order mark
+        // or one letter are easily missed.
         {"a header that is not the one", "dslam_vlan,name,layout\n3900,OKP-480,48-port,,,,\n",
          "net.csv:1: the first line is not the header "
-         "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port"},
-        {"an empty file", "",
-         "net.csv:1: the first line is not the header "
-         "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port"},
+         "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port: its field 4 is missing where "
+         "\"first_inner_vlan\" belongs"},
         {"a header with a column more",
          "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port,notes\n3900,OKP-480,48-port,,,,,\n",
          "net.csv:1: the first line is not the header "
+         "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port: its field 8 is \"notes\", past the "
+         "last field \"port\""},
+        {"a header with a blank after a field",
+         "dslam_vlan,name,layout ,first_inner_vlan,last_inner_vlan,slot,port\n3900,OKP-480,48-port,,,,\n",
+         "net.csv:1: the first line is not the header "
+         "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port: its field 3 is \"layout \" where "
+         "\"layout\" belongs"},
+        {"a header with one field misspelt",
+         "\"dslam_vlan\",\"name\",\"layout\",\"first_inner_vlan\",\"last_inner_vlan\",\"slot\",\"ports\"\n"
+         "3900,OKP-480,48-port,,,,\n",
+         "net.csv:1: the first line is not the header "
+         "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port: its field 7 is \"ports\" where "
+         "\"port\" belongs"},
+        {"a header after two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + File("3900,OKP-480,48-port,,,,\n"),
+         "net.csv:1: the first line is not the header "
+         "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port: its field 1 is \"\\uFEFFdslam_vlan\" "
+         "where \"dslam_vlan\" belongs"},
+        {"a header with text after a closing quote",
+         "dslam_vlan,\"name\"s,layout,first_inner_vlan,last_inner_vlan,slot,port\n3900,OKP-480,48-port,,,,\n",
+         "net.csv:1: the first line is not the header "
+         "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port: its field 2 has text after its "
+         "closing quote"},
+        // What a file emptied by `>`, or written in another encoding, is
+        // said to be, rather than "not the header".
+        {"an empty file", "",
+         "net.csv:1: the file is empty; a network file starts with the header "
          "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port"},
+        {"a byte-order mark alone", "\xEF\xBB\xBF",
+         "net.csv:1: the file is empty; a network file starts with the header "
+         "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port"},
+        {"UTF-16 without a byte-order mark", Utf16Le(File("3900,OKP-480,48-port,,,,\r\n")),
+         "net.csv:1: the file looks like UTF-16, not UTF-8: save it as CSV UTF-8"},
+        {"UTF-16 with its byte-order mark", "\xFF\xFE" + Utf16Le(File("3900,OKP-480,48-port,,,,\r\n")),
+         "net.csv:1: the file looks like UTF-16, not UTF-8: save it as CSV UTF-8"},
+        // The start of a zip archive, NUL bytes and all: not taken for UTF-16.
+        {"a workbook saved as xlsx", std::string("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00\xB5U\x8A", 17),
+         "net.csv:1: bytes that are not UTF-8: save the file as CSV UTF-8"},
         {"a line of one field", File("3900\n"),
          "net.csv:2: 1 field where a line has 7: dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port"},
         {"fewer than seven fields", File("3900,OKP-480,48-port,,,\n"),
@@ -84,11 +132,55 @@ const std::vector<RefusedFile>& RefusedFiles() {
         {"an unknown port rule", File("3900,OKP-480,bands,127,174,0,mod96\n"),
          "net.csv:2: port \"mod96\" is not mod48-1, mod48, mod24-1 or mod24"},
         {"band fields on a 48-port line", File("3900,OKP-480,48-port,127,174,0,mod48-1\n"),
-         "net.csv:2: a 48-port line leaves first_inner_vlan, last_inner_vlan, slot and port empty"},
+         "net.csv:2: a 48-port line leaves first_inner_vlan, last_inner_vlan, slot and port empty: its "
+         "first_inner_vlan is \"127\""},
         {"a slot on a 24-port line", File("3500,Py-Main-240,24-port,,,1,\n"),
-         "net.csv:2: a 24-port line leaves first_inner_vlan, last_inner_vlan, slot and port empty"},
+         "net.csv:2: a 24-port line leaves first_inner_vlan, last_inner_vlan, slot and port empty: its slot is "
+         "\"1\""},
         {"a port rule on a 48-port line", File("2002-2023,MP DSLAMS,48-port,,,,mod48\n"),
-         "net.csv:2: a 48-port line leaves first_inner_vlan, last_inner_vlan, slot and port empty"},
+         "net.csv:2: a 48-port line leaves first_inner_vlan, last_inner_vlan, slot and port empty: its port is "
+         "\"mod48\""},
+        {"a blank in a field a 24-port line leaves empty", File("3500,Py-Main-240,24-port,,, ,\n"),
+         "net.csv:2: a 24-port line leaves first_inner_vlan, last_inner_vlan, slot and port empty: its slot is "
+         "\" \""},
+        // Characters that cannot be seen are shown as escapes.
+        {"a no-break space after a layout", File("3900,OKP-480,48-port\xC2\xA0,,,,\n"),
+         "net.csv:2: layout \"48-port\\u00A0\" is not 48-port, 24-port or bands"},
+        {"a zero-width space before a DSLAM VLAN",
+         File("\xE2\x80\x8B"
+              "3900,OKP-480,48-port,,,,\n"),
+         "net.csv:2: dslam_vlan \"\\u200B3900\" is not a DSLAM VLAN from 1 to 4094 (3900) or a range of them "
+         "(2002-2023)"},
+        // A quote only opens or closes a field: what strays from that would
+        // change a number or a name in silence.
+        {"text after a DSLAM VLAN's closing quote", File("\"39\"00,OKP-480,48-port,,,,\n"),
+         "net.csv:2: dslam_vlan has text after its closing quote: a field with a quote in it is written in quotes, "
+         "each of its quotes doubled (\"a \"\"b\"\" c\")"},
+        {"quotes that end a name twice", File("3900,OKP-480,48-port,,,,\n3901,\"a\"b\"c\",24-port,,,,\n"),
+         "net.csv:3: name has text after its closing quote: a field with a quote in it is written in quotes, "
+         "each of its quotes doubled (\"a \"\"b\"\" c\")"},
+        {"doubled quotes in an unquoted name", File("3900,a\"\"b,48-port,,,,\n"),
+         "net.csv:2: name holds a quote but does not start with one: a field with a quote in it is written in "
+         "quotes, each of its quotes doubled (\"a \"\"b\"\" c\")"},
+        {"a blank before a name's opening quote", File("3900, \"a\",48-port,,,,\n"),
+         "net.csv:2: name holds a quote but does not start with one: a field with a quote in it is written in "
+         "quotes, each of its quotes doubled (\"a \"\"b\"\" c\")"},
+        {"a quote out of place on a quoted name's second line", File("3900,\"OKP\n480\"x,48-port,,,,\n"),
+         "net.csv:3: name has text after its closing quote: a field with a quote in it is written in quotes, "
+         "each of its quotes doubled (\"a \"\"b\"\" c\")"},
+        // Control characters, which a name would carry raw into every output.
+        {"a NUL byte in a name", File(std::string("3900,OKP") + '\0' + "480,48-port,,,,\n"),
+         "net.csv:2: name \"OKP\\u0000480\" holds a control character"},
+        {"a control character on a quoted name's second line",
+         File("3900,\"OKP\n4\x01"
+              "80\",48-port,,,,\n"),
+         "net.csv:3: name \"OKP\\n4\\u000180\" holds a control character"},
+        {"a carriage return without its line feed in a name", File("3900,\"OKP\r480\",48-port,,,,\n"),
+         "net.csv:2: name \"OKP\\r480\" holds a control character"},
+        {"a C1 control character in a port rule", File("3900,OKP-480,bands,127,174,0,mod48-1\xC2\x85\n"),
+         "net.csv:2: port \"mod48-1\\u0085\" holds a control character"},
+        {"a control character in a field beyond the seventh", File("3900,OKP-480,48-port,,,,,\x7F\n"),
+         "net.csv:2: field 8 \"\\u007F\" holds a control character"},
         {"band fields missing on a bands line", File("3900,OKP-480,bands,127,174,,mod48-1\n"),
          "net.csv:2: a bands line needs first_inner_vlan, last_inner_vlan, slot and port"},
         {"a DSLAM VLAN that two entries claim",
@@ -150,11 +242,7 @@ TEST_P(ARefusedFile, IsUsedNotAtAllAndNamesItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(Mistakes, ARefusedFile, testing::ValuesIn(RefusedFiles()),
                          [](const testing::TestParamInfo<RefusedFile>& info) {
-                             std::string name;
-                             for (const char c : std::string_view(info.param.mistake)) {
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             }
-                             return name;
+                             return test_support::CaseName(info.param.mistake);
                          });
 
 // What a spreadsheet's export and a hand-written file hold besides the
@@ -187,6 +275,21 @@ TEST(NetworkFile, TakesWhatSpreadsheetsAndEditorsWrite) {
     EXPECT_EQ(network.Find(2006), nullptr);
     EXPECT_EQ(network.Find(0), nullptr);
     EXPECT_EQ(network.Find(4095), nullptr);
+}
+
+// Spreadsheets that quote every text cell quote the header too; "" is an
+// empty field, and a tab in a name is text.
+TEST(NetworkFile, TakesAHeaderAndFieldsQuotedCellByCell) {
+    const std::string text =
+        "\"dslam_vlan\",\"name\",\"layout\",\"first_inner_vlan\",\"last_inner_vlan\",\"slot\",\"port\"\r\n"
+        "\"3912\",\"Lawspet\t240\",\"bands\",127,174,0,\"mod48-1\"\r\n"
+        "\"2002-2005\",\"\",\"48-port\",\"\",\"\",\"\",\"\"\r\n";
+    const core::Network network = core::ReadNetwork(text, "net.csv");
+    ASSERT_TRUE(network.Usable()) << network.Refusal();
+    EXPECT_EQ(core::NetworkFileText(network),
+              "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port\n"
+              "3912,Lawspet\t240,bands,127,174,0,mod48-1\n"
+              "2002-2005,,48-port,,,,\n");
 }
 
 TEST(BuiltInNetwork, IsReadWholeAndPrintsAsItsSourceFile) {
@@ -247,6 +350,108 @@ TEST(NetworkInUse, AFileGivenWinsThenTheUsersThenTheMachinesAndABrokenOneIsNever
     EXPECT_EQ(missing.find('\n'), std::string::npos);
     EXPECT_EQ(dslamOf(root.Path()), "cannot read " + root.Path().string() + ": it is a folder");
 }
+
+// A name in the user's configuration folder that is there but cannot be a
+// network file: made by make, it is found (never passed over for the
+// machine's file) and refused unread, with why.
+struct UnusableFile {
+    const char* what;
+    void (*make)(const std::filesystem::path& file);
+    std::string why;  // after "cannot read FILE: "
+};
+
+void PrintTo(const UnusableFile& file, std::ostream* out) { *out << file.what; }
+
+const std::vector<UnusableFile>& UnusableFiles() {
+    static const std::vector<UnusableFile> files = {
+        {"a link that leads nowhere",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink("gone.csv", file); },
+         "it is a link to gone.csv, which is not there"},
+        {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+         "it is a folder"},
+        // Sparse: the size is known without a byte written.
+        {"a file larger than any network",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file, std::ios::binary) << kHeader;
+             std::filesystem::resize_file(file, core::kLargestNetworkFile + 1);
+         },
+         "it is larger than 64 MiB, too large for a network file"},
+#ifndef __EMSCRIPTEN__
+        // Opened, a FIFO waits for a writer and /dev/zero never ends.
+        {"a FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "it is not a regular file"},
+        {"a link to a device",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
+         "it is not a regular file"},
+#endif
+    };
+    return files;
+}
+
+class AnUnusableFile : public testing::TestWithParam<UnusableFile> {};
+
+TEST_P(AnUnusableFile, IsFoundAndRefusedUnread) {
+    const test_support::TemporaryFolder root;
+    root.Write("machine/vlan-tools/network.csv", File("3504,Lawspet-480,24-port,,,,\n"));
+    const auto user = root.Path() / "user/vlan-tools/network.csv";
+    std::filesystem::create_directories(user.parent_path());
+    GetParam().make(user);
+    const core::XdgEnvironment environment{std::nullopt, (root.Path() / "user").string(),
+                                           (root.Path() / "machine").string(), std::nullopt};
+    const auto network = core::NetworkInUse(std::nullopt, environment);
+    EXPECT_FALSE(network->Usable());
+    EXPECT_EQ(network->Refusal(), "cannot read " + user.string() + ": " + GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AnUnusableFile, testing::ValuesIn(UnusableFiles()),
+                         [](const testing::TestParamInfo<UnusableFile>& info) {
+                             return test_support::CaseName(info.param.what);
+                         });
+
+#ifndef __EMSCRIPTEN__
+// A pipe's write end, open until the test goes.
+class Pipe {
+public:
+    Pipe() {
+        if (::pipe(ends_) != 0) throw std::runtime_error("cannot make a pipe");
+    }
+    ~Pipe() {
+        ::close(ends_[0]);
+        CloseWriteEnd();
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    // The name the pipe is given by, as the shell's <(...) gives it.
+    std::filesystem::path Name() const { return "/dev/fd/" + std::to_string(ends_[0]); }
+    void Write(std::string_view bytes) {
+        ASSERT_EQ(::write(ends_[1], bytes.data(), bytes.size()), static_cast<::ssize_t>(bytes.size()));
+    }
+    void CloseWriteEnd() {
+        if (ends_[1] >= 0) ::close(ends_[1]);
+        ends_[1] = -1;
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+};
+
+TEST(NetworkInUse, APipeGivenIsReadAndOneThatIsNoNetworkIsRefusedAtItsFirstLine) {
+    const core::XdgEnvironment nowhere{std::nullopt, "/nonexistent", "/nonexistent", std::nullopt};
+    Pipe network;
+    network.Write(File("3504,Lawspet-480,24-port,,,,\n"));
+    network.CloseWriteEnd();
+    EXPECT_EQ(PressOn(*core::NetworkInUse(network.Name(), nowhere), "3504", "300").slot, "8");
+
+    // Its writer never stops: the first line is enough to refuse it.
+    Pipe endless;
+    endless.Write("PING 10.0.0.1 56(84) bytes of data.\n64 bytes from 10.0.0.1: icmp_seq=1\n");
+    const auto refused = core::NetworkInUse(endless.Name(), nowhere);
+    EXPECT_EQ(refused->Refusal(), endless.Name().string() +
+                                      ":1: the first line is not the header "
+                                      "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port: its field 1 "
+                                      "is \"PING 10.0.0.1 56(84) bytes of data.\" where \"dslam_vlan\" belongs");
+}
+#endif
 
 TEST(CalculateFromDslamVlan, OnARefusedNetworkShowsTheRefusalBeforeAnythingElse) {
     const core::Network network = core::Network::Refused("net.csv:12: DSLAM VLAN 3903 is already on line 7");

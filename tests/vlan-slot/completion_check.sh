@@ -41,6 +41,7 @@ expect '--strict' vlan-slot 48 --st
 expect 'network' vlan-slot netw
 expect 'map' vlan-slot ma
 expect '--network' vlan-slot map 3900 --net
+expect '--line-buffered' vlan-slot map 3900 --line
 expect '--network' vlan-slot find dslam 3900 --net
 expect '' vlan-slot find 48 --net
 expect '' vlan-slot 48 --net

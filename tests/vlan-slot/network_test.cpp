@@ -77,7 +77,9 @@ TEST(NetworkCommand, PrintsIntoTheUsersOwnFileWhatIsInUseWithoutIt) {
     setting.environment = configuration.Environment();
     setting.outputFile = user.string();
     ProgramRun run = RunVlanSlot({"network"}, setting);
-    EXPECT_EQ(run.err, "");
+    // Whatever the file held is gone, and the line says what replaced it.
+    EXPECT_EQ(run.err, "vlan-slot: wrote the machine's network, " + machine.string() + ", into " + user.string() +
+                           ", which the shell had emptied before vlan-slot started (whatever it held is gone)\n");
     EXPECT_EQ(run.status, 0);
     std::ifstream written(user, std::ios::binary);
     std::ostringstream bytes;
@@ -107,6 +109,49 @@ TEST(NetworkCommand, PrintsIntoTheUsersOwnFileWhatIsInUseWithoutIt) {
                            " is the output as well: print the network into another file\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(std::filesystem::file_size(given), 0u);
+}
+
+// Without the machine's file, the built-in network goes into the user's file.
+TEST(NetworkCommand, SaysTheBuiltInNetworkWentIntoTheEmptiedFile) {
+    const Configuration configuration;
+    const auto user = configuration.Write("user/vlan-tools/network.csv", "");  // as `>` leaves it
+    vlan_slot_test::ProgramSetting setting;
+    setting.environment = configuration.Environment();
+    setting.outputFile = user.string();
+    const ProgramRun run = RunVlanSlot({"network"}, setting);
+    EXPECT_EQ(run.err, "vlan-slot: wrote the built-in network into " + user.string() +
+                           ", which the shell had emptied before vlan-slot started (whatever it held is gone)\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_GT(std::filesystem::file_size(user), 0u);
+}
+
+// `vlan-slot dslam ... > network.csv` empties the network in use before it
+// is read: the refusal says so rather than "not the header".
+TEST(NetworkFile, OneEmptiedAsTheOutputOfDslamOrMapIsRefusedAsEmpty) {
+    const Configuration configuration;
+    const auto user = configuration.Write("user/vlan-tools/network.csv", "");
+    vlan_slot_test::ProgramSetting setting;
+    setting.environment = configuration.Environment();
+    setting.outputFile = user.string();
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"dslam", "3900", "559"}, {"map", "3900"}}) {
+        const ProgramRun run = RunVlanSlot(arguments, setting);
+        EXPECT_EQ(run.err, "vlan-slot: " + user.string() +
+                               ":1: the file is empty; a network file starts with the header "
+                               "dslam_vlan,name,layout,first_inner_vlan,last_inner_vlan,slot,port\n")
+            << arguments[0];
+        EXPECT_EQ(run.status, 2) << arguments[0];
+    }
+}
+
+// A pipe given with --network is read: standard input, as `<(...)` would be.
+TEST(NetworkFile, APipeGivenWithNetworkIsRead) {
+    const Configuration none;
+    const std::string network = Network("3504,Lawspet-480,bands,300,300,7,mod24\n");
+    const ProgramRun run = RunVlanSlot({"network", "--network", "/dev/stdin"}, network, none.Environment());
+    EXPECT_EQ(run.out, network);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
 }
 
 TEST(NetworkCommand, PrintedAndReadBackChangesNoAnswer) {
@@ -186,14 +231,36 @@ TEST(NetworkFile, ABrokenOneStopsTheCommandsThatUseItAndNoOther) {
     EXPECT_EQ(run.status, 2);
 }
 
+// A wrapper that always adds --network must not break the calculators that
+// need no network: they take it and leave the file unread, so that even a
+// file that is not there changes nothing.
+TEST(NetworkFile, TheCalculatorsThatNeedNoNetworkTakeNetworkAndLeaveItUnread) {
+    const Configuration none;
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"48", "176"},
+                                               {"port", "49"},
+                                               {"24", "536"},
+                                               {"find", "48", "--slot", "2", "--port", "1"},
+                                               {"find", "port", "--slot", "2", "--port", "1"},
+                                               {"find", "24", "--slot", "2", "--port", "1"}}) {
+        std::vector<std::string> withNetwork = arguments;
+        withNetwork.insert(withNetwork.end(), {"--network", "/nonexistent/network.csv"});
+        const ProgramRun without = RunVlanSlot(arguments, "", none.Environment());
+        const ProgramRun with = RunVlanSlot(withNetwork, "", none.Environment());
+        EXPECT_EQ(with.out, without.out) << arguments[0];
+        EXPECT_EQ(with.err, "") << arguments[0];
+        EXPECT_EQ(with.status, 0) << arguments[0];
+    }
+}
+
 TEST(NetworkFile, WrongCommandLinesSayWhatToDo) {
     struct Case {
         std::vector<std::string> arguments;
         std::string says;
     };
     const std::vector<Case> cases = {
-        {{"48", "176", "--network", "n.csv"}, "--network goes with dslam, find dslam, map and network"},
-        {{"find", "24", "--slot", "1", "--port", "1", "--network", "n.csv"}, "--network goes with"},
+        {{"dslam", "3900", "559", "--network", "a.csv", "--network=b.csv"}, "--network given twice"},
+        {{"48", "176", "--network", "a.csv", "--network", "a.csv"}, "--network given twice"},
         {{"network", "3900"}, "network takes nothing but --network FILE"},
         {{"network", "--format", "json"}, "network takes nothing but --network FILE"},
         {{"map"}, "map needs the DSLAM VLAN: vlan-slot map 3900"},
