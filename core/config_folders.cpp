@@ -61,10 +61,14 @@ std::vector<std::filesystem::path> FindConfigFiles(std::string_view relative, co
     for (const std::filesystem::path& folder : ConfigFolders(environment)) {
         std::filesystem::path candidate = folder / relative;
         std::error_code error;
-        // A file that cannot even be looked at is still found, so that reading
-        // it says why, rather than a folder further down being used in silence.
+        // A file that cannot even be looked at, or a link to one that is gone,
+        // is still found, so that reading it says why, rather than a folder
+        // further down being used in silence.
         const bool exists = std::filesystem::exists(candidate, error);
-        if (exists || (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory))
+        std::error_code linkError;
+        const bool link = !exists && std::filesystem::is_symlink(candidate, linkError);
+        if (exists || link ||
+            (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory))
             files.push_back(std::move(candidate));
     }
     return files;

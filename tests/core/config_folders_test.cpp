@@ -70,6 +70,11 @@ TEST(FindConfigFile, AFileThatCannotBeLookedAtIsFoundRatherThanPassedOver) {
     const XdgEnvironment environment{std::nullopt, (root.Path() / "user").string(), (root.Path() / "machine").string(),
                                      std::nullopt};
     EXPECT_EQ(core::FindConfigFile("vlan-tools/network.csv", environment), loop);
+
+    // So is a link to a file that is gone.
+    std::filesystem::remove(loop);
+    std::filesystem::create_symlink(root.Path() / "moved-away.csv", loop);
+    EXPECT_EQ(core::FindConfigFile("vlan-tools/network.csv", environment), loop);
 }
 
 TEST(CacheFolder, XdgCacheHomeElseDotCacheUnderHome) {
