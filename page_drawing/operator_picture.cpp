@@ -58,6 +58,16 @@ std::optional<QImage> CheckOperatorPicture(const QString& path, QString* error) 
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+    // A picture too large to decode is refused by its size, which its header
+    // tells, rather than with the decoder's bare "Unable to read image data".
+    if (const QSize size = reader.size();
+        size.isValid() && QImageReader::allocationLimit() > 0 &&
+        qint64(size.width()) * size.height() * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
+        *error = QStringLiteral("%1: %2 pixels, more than orvane decodes (%3 MB of pixels); scale it down")
+                     .arg(path, SizeText(size))
+                     .arg(QImageReader::allocationLimit());
+        return std::nullopt;
+    }
     QImage image;
     QStringList warnings;
     {
