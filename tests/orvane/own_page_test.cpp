@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <sys/stat.h>
 #include <utime.h>
 
 #include <filesystem>
@@ -366,6 +367,7 @@ private slots:
             std::string file;   // under the user's vlan-tools/
             std::string bytes;  // empty: a folder in the file's place
             std::string said;   // after the file's path
+            bool pipe = false;  // a named pipe in the file's place, which nothing ever writes to
         };
         const std::string title = "T\r\nNo.,NAME\r\n";
         // A photo large enough that half of it still holds whole rows.
@@ -379,6 +381,11 @@ private slots:
             photo.save(&buffer, "JPEG");
         }
         const std::string cutJpeg(jpeg.constData(), static_cast<std::size_t>(jpeg.size() / 2));
+        // The same photo claiming 30000 x 30000 pixels in its frame header.
+        std::string hugeJpeg(jpeg.constData(), static_cast<std::size_t>(jpeg.size()));
+        const std::size_t frame = hugeJpeg.find("\xFF\xC0");
+        QVERIFY(frame != std::string::npos);
+        hugeJpeg.replace(frame + 5, 4, "\x75\x30\x75\x30");
         const std::vector<Case> cases = {
             {"a quote never closed", "pages/form17.csv", title + "1,\"Rao, S.\r\n2,Mani\r\n",
              ":3: a quoted field opens on this line and is never closed"},
@@ -396,12 +403,22 @@ private slots:
             {"a twin without its picture", "pictures/form17@2x.png", std::string(jpeg.constData(), jpeg.size()),
              ": a twice-sized picture needs its picture at 100 % beside it (form17.*, any format)"},
             {"a JPEG cut short", "pictures/form17.jpg", cutJpeg, ": does not decode whole"},
+            {"a pipe in the table's place", "pages/form17.csv", "", ": cannot be read: it is not a file", true},
+            {"a workbook saved under the table's name", "pages/form17.csv", std::string("PK\x03\x04\x14\0\x06\0", 8),
+             ":1: it is not text"},
+            {"a table larger than any page shows", "pages/form17.csv", title + std::string(1 << 20, 'a'),
+             ": it is larger than 1 MB, far more than a page shows"},
+            {"a photo too large to decode", "pictures/form17.jpg", hugeJpeg,
+             ": 30000 x 30000 pixels, more than orvane decodes"},
         };
         const auto form = ShownForm();
         for (const Case& c : cases) {
             init();
             const fs::path file = user_->Path() / "vlan-tools" / c.file;
-            if (c.bytes.empty()) {
+            if (c.pipe) {
+                fs::create_directories(file.parent_path());
+                QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+            } else if (c.bytes.empty()) {
                 fs::create_directories(file);
             } else {
                 user_->Write(fs::path("vlan-tools") / c.file, c.bytes);
