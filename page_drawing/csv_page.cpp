@@ -24,7 +24,8 @@ std::optional<PageTable> CsvPageTable(std::string_view text, std::string* error)
         return std::nullopt;
     };
     if (text.size() > kLargestTableBytes) {
-        *error = "it is larger than 1 MB, far more than a page shows; split the table or shorten it";
+        *error = "it is larger than " + std::to_string(kLargestTableBytes / 1024) +
+                 " KB, far more than a page shows; split the table or shorten it";
         return std::nullopt;
     }
     if (text.starts_with(core::kByteOrderMark)) text.remove_prefix(core::kByteOrderMark.size());

@@ -24,10 +24,10 @@
 // than any page shows.
 namespace pictures {
 
-// The most bytes a table may hold: hundreds of times what a page shows, and
+// The most bytes a table may hold: many times what the fullest page shows, and
 // little enough that a wrong file is refused at once rather than read and laid
 // out for minutes. Readers read no more than one byte past it.
-inline constexpr std::size_t kLargestTableBytes = 1024 * 1024;
+inline constexpr std::size_t kLargestTableBytes = 256 * 1024;
 
 std::optional<PageTable> CsvPageTable(std::string_view text, std::string* error);
 

@@ -406,8 +406,9 @@ private slots:
             {"a pipe in the table's place", "pages/form17.csv", "", ": cannot be read: it is not a file", true},
             {"a workbook saved under the table's name", "pages/form17.csv", std::string("PK\x03\x04\x14\0\x06\0", 8),
              ":1: it is not text"},
-            {"a table larger than any page shows", "pages/form17.csv", title + std::string(1 << 20, 'a'),
-             ": it is larger than 1 MB, far more than a page shows"},
+            {"a table larger than any page shows", "pages/form17.csv",
+             title + std::string(pictures::kLargestTableBytes, 'a'),
+             ": it is larger than 256 KB, far more than a page shows"},
             {"a photo too large to decode", "pictures/form17.jpg", hugeJpeg,
              ": 30000 x 30000 pixels, more than orvane decodes"},
         };

@@ -96,7 +96,7 @@ TEST(CsvPage, WhatWouldDrawAWrongPageIsRefusedNamingItsLine) {
          "1: its lines end in a carriage return alone, as \"CSV (Macintosh)\" saves them"},
         {"one such line among others", "T\nNo.,NAME\r1,a\r2,b\n", "2: its lines end in a carriage return alone"},
         {"larger than any page shows", "T\nNo.,NAME\n1," + std::string(pictures::kLargestTableBytes, 'a') + "\n",
-         "it is larger than 1 MB, far more than a page shows"},
+         "it is larger than 256 KB, far more than a page shows"},
     };
     for (const Case& c : cases) {
         std::string error;
