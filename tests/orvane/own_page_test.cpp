@@ -23,6 +23,7 @@
 #include <utime.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -495,6 +496,17 @@ private slots:
         std::tie(page, shown) = shownOnForm12();
         QVERIFY2(corner(shown, drawnAfter), "an entry that is not whole is not shown");
         QCOMPARE(fs::file_size(entry), whole);  // written whole again
+        Close(page);
+
+        // Nor is one whose pixels were changed on the disk, its size kept.
+        {
+            std::fstream damaged(entry, std::ios::in | std::ios::out | std::ios::binary);
+            damaged.seekp(static_cast<std::streamoff>(whole / 32));  // rows near the top, which the window shows
+            const std::string black(64 * 1024, '\0');
+            damaged.write(black.data(), static_cast<std::streamsize>(black.size()));
+        }
+        std::tie(page, shown) = shownOnForm12();
+        QVERIFY2(corner(shown, drawnAfter), "an entry whose pixels changed is not shown");
         Close(page);
 
         // A cache that cannot be written to: the page is drawn each time.
