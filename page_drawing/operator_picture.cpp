@@ -55,6 +55,15 @@ QString SizeText(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()
 }  // namespace
 
 std::optional<QImage> CheckOperatorPicture(const QString& path, QString* error) {
+    // Only a regular file is opened: opening a pipe waits for a writer, and a
+    // device never ends.
+    if (const QFileInfo info(path); !info.isFile()) {
+        const QString why = info.isDir()    ? QStringLiteral("it is a folder")
+                            : info.exists() ? QStringLiteral("it is not a file")
+                                            : QStringLiteral("No such file or directory");
+        *error = QStringLiteral("%1: cannot be read: %2").arg(path, why);
+        return std::nullopt;
+    }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);

@@ -405,6 +405,7 @@ private slots:
              ": a twice-sized picture needs its picture at 100 % beside it (form17.*, any format)"},
             {"a JPEG cut short", "pictures/form17.jpg", cutJpeg, ": does not decode whole"},
             {"a pipe in the table's place", "pages/form17.csv", "", ": cannot be read: it is not a file", true},
+            {"a pipe in the photo's place", "pictures/form17.jpg", "", ": cannot be read: it is not a file", true},
             {"a workbook saved under the table's name", "pages/form17.csv", std::string("PK\x03\x04\x14\0\x06\0", 8),
              ":1: it is not text"},
             {"a table larger than any page shows", "pages/form17.csv",
