@@ -91,7 +91,7 @@ TEST(CsvPage, WhatWouldDrawAWrongPageIsRefusedNamingItsLine) {
         {"semicolons", "T;note\nNo.;NAME\n1;a\n", "2: it looks separated by ';'"},
         {"UTF-16 without its mark", std::string("T\0\n\0A\0\n\0", 8), "1: it is saved as UTF-16"},
         {"a workbook under the table's name", std::string("PK\x03\x04\x14\0\x06\0", 8), "1: it is not text"},
-        {"zero bytes further down", std::string("T\nNo.,NAME\n1,a\0\n", 17), "3: it is not text"},
+        {"zero bytes further down", std::string("T\nNo.,NAME\n1,a\0\n", 16), "3: it is not text"},
         {"lines ending in a carriage return alone", "T\rNo.,NAME\r1,a\r2,b\r",
          "1: its lines end in a carriage return alone, as \"CSV (Macintosh)\" saves them"},
         {"one such line among others", "T\nNo.,NAME\r1,a\r2,b\n", "2: its lines end in a carriage return alone"},
