@@ -15,13 +15,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // The files of a folder named `stem` in any format ("form9" for form9.jpg,
-// form9.png ...), in name order.
+// form9.png ...), in name order: whatever lies under such a name, so that a
+// link to a photo that is gone, or a folder, is refused rather than passed
+// over in silence.
 std::vector<fs::path> FilesNamed(const fs::path& folder, std::string_view stem) {
     std::vector<fs::path> found;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const fs::path& path = entry->path();
-        if (path.stem() == stem && path.has_extension() && entry->is_regular_file(error)) found.push_back(path);
+        if (path.stem() == stem && path.has_extension()) found.push_back(path);
     }
     std::sort(found.begin(), found.end());
     return found;

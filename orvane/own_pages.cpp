@@ -3,7 +3,6 @@
 
 #include "orvane/own_pages.h"
 
-#include <QFile>
 #include <QThreadPool>
 
 #include "orvane/page_cache.h"
@@ -26,17 +25,13 @@ QSize SizeOf(const PictureDefinition& picture) { return {picture.width, picture.
 
 // The table file's bytes; nullopt and why when it cannot be read.
 std::optional<QByteArray> ReadTable(const std::filesystem::path& path, QString* error) {
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QString::fromStdString(path.string()) + QStringLiteral(": cannot be read");
+    std::string readError;
+    const std::optional<std::string> bytes = pictures::ReadTableFile(path.string(), &readError);
+    if (!bytes) {
+        *error = QString::fromStdString(readError);
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = QString::fromStdString(path.string()) + QStringLiteral(": cannot be read");
-        return std::nullopt;
-    }
-    return bytes;
+    return QByteArray::fromStdString(*bytes);
 }
 
 std::optional<pictures::PageTable> TableOf(const QByteArray& bytes, const std::filesystem::path& path, QString* error) {

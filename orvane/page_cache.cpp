@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <zlib.h>
+
 #include <filesystem>
 
 #include "core/config_folders.h"
@@ -19,7 +21,7 @@ namespace orvane {
 namespace {
 
 // The first line of every entry; a new layout of entries gets a new one.
-constexpr char kMagic[] = "vlan-tools drawn page 1\n";
+constexpr char kMagic[] = "vlan-tools drawn page 2\n";
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -28,10 +30,19 @@ QString EntryPrefix(std::string_view picture, int scale) {
     return QFileInfo(Text(picture)).completeBaseName() + QStringLiteral("-%1x-").arg(scale);
 }
 
-// What the entry says of itself before its pixels.
-QByteArray Header(const QByteArray& key, QSize size) {
+// The CRC-32 of the pixels, as eight hex digits: an entry damaged on the
+// disk, or edited, is drawn anew rather than shown.
+QByteArray PixelsCheck(const QImage& image) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (int y = 0; y < image.height(); ++y)
+        crc = crc32(crc, image.constScanLine(y), static_cast<uInt>(image.width()) * 4);
+    return QByteArray::number(static_cast<qulonglong>(crc), 16).rightJustified(8, '0');
+}
+
+// What the entry says of itself before its pixels, ending with their check.
+QByteArray Header(const QByteArray& key, QSize size, const QByteArray& check) {
     return QByteArray(kMagic) + key + '\n' + QByteArray::number(size.width()) + ' ' +
-           QByteArray::number(size.height()) + '\n';
+           QByteArray::number(size.height()) + '\n' + check + '\n';
 }
 
 // The program that draws, by its file's size and time of change: a new
@@ -71,13 +82,14 @@ std::optional<QImage> PageCache::Read(const QByteArray& key, std::string_view pi
     if (folder_.isEmpty()) return std::nullopt;
     QFile file(EntryPath(key, picture, scale));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray header = Header(key, size);
+    const qint64 headerLength = Header(key, size, PixelsCheck(QImage())).size();
     QImage image(size, QImage::Format_RGB32);
     const qint64 bytes = image.sizeInBytes();
-    // Exactly the header and the pixels, or it is not shown.
-    if (image.isNull() || file.size() != header.size() + bytes || file.read(header.size()) != header)
-        return std::nullopt;
+    // Exactly the header and the pixels it vouches for, or it is not shown.
+    if (image.isNull() || file.size() != headerLength + bytes) return std::nullopt;
+    const QByteArray header = file.read(headerLength);
     if (file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return std::nullopt;
+    if (header != Header(key, size, PixelsCheck(image))) return std::nullopt;
     return image;
 }
 
@@ -90,7 +102,7 @@ bool PageCache::Write(const QByteArray& key, std::string_view picture, int scale
     // each put a whole one in place.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(Header(key, pixels.size()));
+    file.write(Header(key, pixels.size(), PixelsCheck(pixels)));
     for (int y = 0; y < pixels.height(); ++y)
         file.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), qint64(pixels.width()) * 4);
     if (!file.commit()) return false;

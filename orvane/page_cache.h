@@ -14,8 +14,9 @@
 // more than opening a built-in one. An entry is found by a key made of
 // everything the drawing depends on (the table's bytes, the picture, the
 // scale, the font files and the program itself), so an entry is never shown
-// for a table it was not drawn from. Entries are written whole or not at all,
-// and each picture and scale keeps only its latest entry.
+// for a table it was not drawn from, nor when its pixels are not the ones
+// written. Entries are written whole or not at all, and each picture and
+// scale keeps only its latest entry.
 namespace orvane {
 
 class PageCache {

@@ -3,8 +3,10 @@
 
 #include "page_drawing/csv_page.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 #include <vector>
 
 #include "core/records.h"
@@ -21,14 +23,39 @@ std::optional<PageTable> CsvPageTable(std::string_view text, std::string* error)
         *error = std::to_string(line) + ": " + std::string(what);
         return std::nullopt;
     };
+    if (text.size() > kLargestTableBytes) {
+        *error = "it is larger than " + std::to_string(kLargestTableBytes / 1024) +
+                 " KB, far more than a page shows; split the table or shorten it";
+        return std::nullopt;
+    }
     if (text.starts_with(core::kByteOrderMark)) text.remove_prefix(core::kByteOrderMark.size());
-    // A table saved in another encoding would be drawn as mojibake.
-    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || text.find('\0') != std::string_view::npos) {
+    // A table saved in another encoding would be drawn as mojibake. UTF-16
+    // puts a zero byte beside every Latin letter, the title's first included;
+    // other zero bytes are a file that is not text at all.
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+        (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'))) {
         return refuse(1, "it is saved as UTF-16; save it from the spreadsheet as \"CSV UTF-8\"");
+    }
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        return refuse(1 + core::LineBreaks(text.substr(0, zero)),
+                      "it is not text (a workbook, .xlsx, .ods or .xls, saved under the table's name?); save it "
+                      "from the spreadsheet as \"CSV UTF-8\"");
     }
     if (const std::size_t bad = core::FirstNonUtf8(text); bad != std::string_view::npos) {
         return refuse(1 + core::LineBreaks(text.substr(0, bad)),
                       "bytes that are not UTF-8 (Latin-1?); save it from the spreadsheet as \"CSV UTF-8\"");
+    }
+    // Lines that end in a carriage return alone would run together into one
+    // record, their cells shifted; a carriage return before another one and a
+    // line feed is an export's doubled line end, harmless.
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+        const std::size_t after = text.find_first_not_of('\r', at);
+        if (after != std::string_view::npos && text[after] != '\n') {
+            return refuse(1 + core::LineBreaks(text.substr(0, at)),
+                          "its lines end in a carriage return alone, as \"CSV (Macintosh)\" saves them; save it "
+                          "from the spreadsheet as \"CSV UTF-8\"");
+        }
+        at = after == std::string_view::npos ? text.size() : after;
     }
     core::RecordScanner scanner(kCsv);
     scanner.Scan(text);
@@ -88,18 +115,42 @@ std::optional<PageTable> CsvPageOfFile(std::string_view text, const std::string&
     return table;
 }
 
-std::optional<PageTable> ReadCsvPage(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = path + ": cannot be read";
+std::optional<std::string> ReadTableFile(const std::string& path, std::string* error) {
+    // Only a regular file, looked at before it is opened: opening a pipe
+    // waits for a writer, and a device never ends.
+    std::error_code looked;
+    const std::filesystem::file_status status = std::filesystem::status(path, looked);
+    if (status.type() != std::filesystem::file_type::regular && !looked) {
+        *error = path + ": cannot be read: " +
+                 (status.type() == std::filesystem::file_type::directory ? "it is a folder" : "it is not a file");
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (looked) {
+        *error = path + ": cannot be read: " + looked.message();
+        return std::nullopt;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        const int why = errno;
+        *error = path + ": cannot be read" + (why != 0 ? ": " + std::generic_category().message(why) : std::string());
+        return std::nullopt;
+    }
+    // One byte past the largest table tells that it is too large.
+    std::string text(kLargestTableBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         *error = path + ": cannot be read";
         return std::nullopt;
     }
-    return CsvPageOfFile(text, path, error);
+    return text;
+}
+
+std::optional<PageTable> ReadCsvPage(const std::string& path, std::string* error) {
+    const std::optional<std::string> text = ReadTableFile(path, error);
+    if (!text) return std::nullopt;
+    return CsvPageOfFile(*text, path, error);
 }
 
 std::string TitleAndHeadings(const PageTable& table) {

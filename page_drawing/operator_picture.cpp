@@ -55,9 +55,28 @@ QString SizeText(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()
 }  // namespace
 
 std::optional<QImage> CheckOperatorPicture(const QString& path, QString* error) {
+    // Only a regular file is opened: opening a pipe waits for a writer, and a
+    // device never ends.
+    if (const QFileInfo info(path); !info.isFile()) {
+        const QString why = info.isDir()    ? QStringLiteral("it is a folder")
+                            : info.exists() ? QStringLiteral("it is not a file")
+                                            : QStringLiteral("No such file or directory");
+        *error = QStringLiteral("%1: cannot be read: %2").arg(path, why);
+        return std::nullopt;
+    }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+    // A picture too large to decode is refused by its size, which its header
+    // tells, rather than with the decoder's bare "Unable to read image data".
+    if (const QSize size = reader.size();
+        size.isValid() && QImageReader::allocationLimit() > 0 &&
+        qint64(size.width()) * size.height() * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
+        *error = QStringLiteral("%1: %2 pixels, more than orvane decodes (%3 MB of pixels); scale it down")
+                     .arg(path, SizeText(size))
+                     .arg(QImageReader::allocationLimit());
+        return std::nullopt;
+    }
     QImage image;
     QStringList warnings;
     {

@@ -177,6 +177,12 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
     };
     // Fewest blocks first, then the largest type: one block of small type is
     // read more easily than a page of blocks.
+    // What the columns need at each size, which no count of blocks changes:
+    // measured once, not once for every count tried.
+    std::vector<ColumnNeeds> needsAt;  // [kLargestBody - bodyPixels]
+    for (int bodyPixels = kLargestBody; bodyPixels >= kSmallestLegiblePixels; --bodyPixels)
+        needsAt.push_back(
+            NeedsOf(table, fonts, {std::min(bodyPixels, 12), true}, {bodyPixels, false}, Padding(bodyPixels)));
     std::size_t widestFit = 0;  // the most blocks that fit side by side at the smallest type
     for (std::size_t blockCount = 1;; ++blockCount) {
         const int room =
@@ -184,8 +190,7 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
         bool anyWidthFits = false;
         for (int bodyPixels = kLargestBody; bodyPixels >= kSmallestLegiblePixels; --bodyPixels) {
             const int headerPixels = std::min(bodyPixels, 12);
-            const ColumnNeeds needs =
-                NeedsOf(table, fonts, {headerPixels, true}, {bodyPixels, false}, Padding(bodyPixels));
+            const ColumnNeeds& needs = needsAt[static_cast<std::size_t>(kLargestBody - bodyPixels)];
             const std::optional<std::vector<int>> widths = Widths(table, needs, room);
             if (!widths) continue;
             anyWidthFits = true;
@@ -209,8 +214,7 @@ std::optional<TableGeometry> LayOut(const PageTable& table, const ShownArea& are
 
     if (geometry.blocks.empty()) {
         if (widestFit == 0) {
-            const ColumnNeeds needs = NeedsOf(table, fonts, {std::min(kSmallestLegiblePixels, 12), true},
-                                              {kSmallestLegiblePixels, false}, Padding(kSmallestLegiblePixels));
+            const ColumnNeeds& needs = needsAt.back();
             *error = QStringLiteral(
                          "%1: its columns need %2 px even with long cells shortened, and the page shows %3 px; leave "
                          "out a column or shorten what most of its cells hold")

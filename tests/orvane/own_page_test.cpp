@@ -19,9 +19,11 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <sys/stat.h>
 #include <utime.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -366,6 +368,7 @@ private slots:
             std::string file;   // under the user's vlan-tools/
             std::string bytes;  // empty: a folder in the file's place
             std::string said;   // after the file's path
+            bool pipe = false;  // a named pipe in the file's place, which nothing ever writes to
         };
         const std::string title = "T\r\nNo.,NAME\r\n";
         // A photo large enough that half of it still holds whole rows.
@@ -379,6 +382,11 @@ private slots:
             photo.save(&buffer, "JPEG");
         }
         const std::string cutJpeg(jpeg.constData(), static_cast<std::size_t>(jpeg.size() / 2));
+        // The same photo claiming 30000 x 30000 pixels in its frame header.
+        std::string hugeJpeg(jpeg.constData(), static_cast<std::size_t>(jpeg.size()));
+        const std::size_t frame = hugeJpeg.find("\xFF\xC0");
+        QVERIFY(frame != std::string::npos);
+        hugeJpeg.replace(frame + 5, 4, "\x75\x30\x75\x30");
         const std::vector<Case> cases = {
             {"a quote never closed", "pages/form17.csv", title + "1,\"Rao, S.\r\n2,Mani\r\n",
              ":3: a quoted field opens on this line and is never closed"},
@@ -396,12 +404,24 @@ private slots:
             {"a twin without its picture", "pictures/form17@2x.png", std::string(jpeg.constData(), jpeg.size()),
              ": a twice-sized picture needs its picture at 100 % beside it (form17.*, any format)"},
             {"a JPEG cut short", "pictures/form17.jpg", cutJpeg, ": does not decode whole"},
+            {"a pipe in the table's place", "pages/form17.csv", "", ": cannot be read: it is not a file", true},
+            {"a pipe in the photo's place", "pictures/form17.jpg", "", ": cannot be read: it is not a file", true},
+            {"a workbook saved under the table's name", "pages/form17.csv", std::string("PK\x03\x04\x14\0\x06\0", 8),
+             ":1: it is not text"},
+            {"a table larger than any page shows", "pages/form17.csv",
+             title + std::string(pictures::kLargestTableBytes, 'a'),
+             ": it is larger than 256 KB, far more than a page shows"},
+            {"a photo too large to decode", "pictures/form17.jpg", hugeJpeg,
+             ": 30000 x 30000 pixels, more than orvane decodes"},
         };
         const auto form = ShownForm();
         for (const Case& c : cases) {
             init();
             const fs::path file = user_->Path() / "vlan-tools" / c.file;
-            if (c.bytes.empty()) {
+            if (c.pipe) {
+                fs::create_directories(file.parent_path());
+                QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+            } else if (c.bytes.empty()) {
                 fs::create_directories(file);
             } else {
                 user_->Write(fs::path("vlan-tools") / c.file, c.bytes);
@@ -477,6 +497,17 @@ private slots:
         std::tie(page, shown) = shownOnForm12();
         QVERIFY2(corner(shown, drawnAfter), "an entry that is not whole is not shown");
         QCOMPARE(fs::file_size(entry), whole);  // written whole again
+        Close(page);
+
+        // Nor is one whose pixels were changed on the disk, its size kept.
+        {
+            std::fstream damaged(entry, std::ios::in | std::ios::out | std::ios::binary);
+            damaged.seekp(static_cast<std::streamoff>(whole / 32));  // rows near the top, which the window shows
+            const std::string black(64 * 1024, '\0');
+            damaged.write(black.data(), static_cast<std::streamsize>(black.size()));
+        }
+        std::tie(page, shown) = shownOnForm12();
+        QVERIFY2(corner(shown, drawnAfter), "an entry whose pixels changed is not shown");
         Close(page);
 
         // A cache that cannot be written to: the page is drawn each time.

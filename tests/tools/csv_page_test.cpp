@@ -5,10 +5,12 @@
 #include "page_drawing/csv_page.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/temporary_folder.h"
@@ -87,6 +89,14 @@ TEST(CsvPage, WhatWouldDrawAWrongPageIsRefusedNamingItsLine) {
          "3: bytes that are not UTF-8"},
         {"UTF-16", std::string("\xFF\xFET\0\n\0", 6), "1: it is saved as UTF-16"},
         {"semicolons", "T;note\nNo.;NAME\n1;a\n", "2: it looks separated by ';'"},
+        {"UTF-16 without its mark", std::string("T\0\n\0A\0\n\0", 8), "1: it is saved as UTF-16"},
+        {"a workbook under the table's name", std::string("PK\x03\x04\x14\0\x06\0", 8), "1: it is not text"},
+        {"zero bytes further down", std::string("T\nNo.,NAME\n1,a\0\n", 16), "3: it is not text"},
+        {"lines ending in a carriage return alone", "T\rNo.,NAME\r1,a\r2,b\r",
+         "1: its lines end in a carriage return alone, as \"CSV (Macintosh)\" saves them"},
+        {"one such line among others", "T\nNo.,NAME\r1,a\r2,b\n", "2: its lines end in a carriage return alone"},
+        {"larger than any page shows", "T\nNo.,NAME\n1," + std::string(pictures::kLargestTableBytes, 'a') + "\n",
+         "it is larger than 256 KB, far more than a page shows"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -99,6 +109,39 @@ TEST(CsvPage, WhatWouldDrawAWrongPageIsRefusedNamingItsLine) {
     std::string error;
     EXPECT_FALSE(pictures::ReadCsvPage(file.string(), &error));
     EXPECT_EQ(error.rfind(file.string() + ":4: this row has 1 cells", 0), 0u) << error;
+}
+
+TEST(CsvPage, ALineEndDoubledByAnExportIsNoCarriageReturnAlone) {
+    std::string error;
+    const auto table = CsvPageTable("T\r\r\nNo.,NAME\r\r\n1,a\r\n2,b\r", &error);
+    ASSERT_TRUE(table) << error;
+    ASSERT_EQ(table->rows.size(), 2u);
+    EXPECT_EQ(table->rows[1].line, 4u);
+}
+
+// What lies under a table's name and is no file is refused at once, never
+// opened: a pipe would wait for a writer for ever, a device never ends.
+TEST(CsvPage, WhatIsNoFileIsRefusedWithoutBeingOpened) {
+    const test_support::TemporaryFolder folder;
+    const std::filesystem::path pipe = folder.Path() / "pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path device = folder.Path() / "device.csv";
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::filesystem::path gone = folder.Path() / "gone.csv";
+    std::filesystem::create_symlink(folder.Path() / "moved-away.csv", gone);
+    const std::filesystem::path tables = folder.Path() / "tables.csv";
+    std::filesystem::create_directory(tables);
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {pipe, ": cannot be read: it is not a file"},
+        {device, ": cannot be read: it is not a file"},
+        {tables, ": cannot be read: it is a folder"},
+        {gone, ": cannot be read: No such file or directory"},
+    };
+    for (const auto& [path, said] : cases) {
+        std::string error;
+        EXPECT_FALSE(pictures::ReadCsvPage(path.string(), &error)) << path;
+        EXPECT_EQ(error, path.string() + said);
+    }
 }
 
 TEST(CsvPage, EverySampleTableIsPlainlyMarkedAsSamples) {
