@@ -230,6 +230,18 @@ private slots:
         QVERIFY2(window.copy(behind) == expected12.copy(behind), "Form12 shows the generator's picture behind it");
     }
 
+    // orvane starts without drawing any own table: nothing is kept in the
+    // cache until a page opens.
+    void NoOwnTableIsDrawnBeforeItsPageOpens() {
+        UserTable("form17.csv", kOfficers);
+        UserTable("form12.csv", kLandlines);
+        const auto form = ShownForm();
+        QVERIFY(CacheEntries().empty());
+        ui::Window* page = Open(*form, "Command7", "Form12");
+        QVERIFY(page);
+        QCOMPARE(CacheEntries().size(), std::size_t{1});
+    }
+
     // Names in Tamil and Devanagari come out as glyphs with ink in their cells.
     void TamilAndDevanagariNamesAreDrawnWhenThePageOpens() {
         UserTable("form17.csv", kOfficers);

@@ -86,6 +86,7 @@ TEST(CsvPage, WhatWouldDrawAWrongPageIsRefusedNamingItsLine) {
          "elik\n",
          "3: bytes that are not UTF-8"},
         {"UTF-16", std::string("\xFF\xFET\0\n\0", 6), "1: it is saved as UTF-16"},
+        {"UTF-16 without its byte order mark", std::string("T\0\n\0A\0,\0B\0\n\0", 12), "1: it is saved as UTF-16"},
         {"semicolons", "T;note\nNo.;NAME\n1;a\n", "2: it looks separated by ';'"},
     };
     for (const Case& c : cases) {
@@ -99,6 +100,15 @@ TEST(CsvPage, WhatWouldDrawAWrongPageIsRefusedNamingItsLine) {
     std::string error;
     EXPECT_FALSE(pictures::ReadCsvPage(file.string(), &error));
     EXPECT_EQ(error.rfind(file.string() + ":4: this row has 1 cells", 0), 0u) << error;
+}
+
+// Only a headings row that is one cell is taken for a table separated by ';'.
+TEST(CsvPage, ASemicolonInACommaSeparatedTableIsText) {
+    std::string error;
+    const auto table = CsvPageTable("T\n\"No.; Sl\",NAME\n1,\"Rao; on leave\"\n", &error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_EQ(Headings(*table), (std::vector<std::string>{"No.; Sl", "NAME"}));
+    EXPECT_EQ(table->rows[0].cells[1], "Rao; on leave");
 }
 
 TEST(CsvPage, EverySampleTableIsPlainlyMarkedAsSamples) {
