@@ -40,6 +40,7 @@
 #include "page_drawing/csv_page.h"
 #include "page_drawing/page_fonts.h"
 #include "page_drawing/table_picture.h"
+#include "tests/support/exif_orientation.h"
 #include "tests/support/notice_recorder.h"
 #include "tests/support/temporary_folder.h"
 #include "ui/picture.h"
@@ -231,6 +232,18 @@ private slots:
         QVERIFY2(window.copy(behind) == expected12.copy(behind), "Form12 shows the generator's picture behind it");
     }
 
+    // orvane starts without drawing any own table: nothing is kept in the
+    // cache until a page opens.
+    void NoOwnTableIsDrawnBeforeItsPageOpens() {
+        UserTable("form17.csv", kOfficers);
+        UserTable("form12.csv", kLandlines);
+        const auto form = ShownForm();
+        QVERIFY(CacheEntries().empty());
+        ui::Window* page = Open(*form, "Command7", "Form12");
+        QVERIFY(page);
+        QCOMPARE(CacheEntries().size(), std::size_t{1});
+    }
+
     // Names in Tamil and Devanagari come out as glyphs with ink in their cells.
     void TamilAndDevanagariNamesAreDrawnWhenThePageOpens() {
         UserTable("form17.csv", kOfficers);
@@ -314,6 +327,10 @@ private slots:
              {"pages/form9.csv"},
              {"pictures/form9.png"},
              "user/pages/form9.csv"},
+            {"the user's photo over the machine's photo",
+             {"pictures/form9.jpg"},
+             {"pictures/form9.png"},
+             "user/pictures/form9.jpg"},
             {"the user's photo over the machine's table",
              {"pictures/form9.jpg"},
              {"pages/form9.csv"},
@@ -519,6 +536,54 @@ private slots:
         ExpectCalculatorWorks(*form);
     }
 
+    // An own photo is shown at its own size from the box's corner, turned as
+    // its camera recorded, its twin only on a scaled screen; a JPEG padded
+    // after its end is whole; two pictures of one name are refused.
+    void AnOwnPhotoIsShownAsSavedAndItsTwinOnlyWhenScaled() {
+        const auto encoded = [](const QImage& image, const char* format) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, format, 100);
+            return bytes.toStdString();
+        };
+        QImage photo(40, 30, QImage::Format_RGB32);
+        photo.fill(qRgb(200, 30, 30));
+        QImage twin(80, 60, QImage::Format_RGB32);
+        twin.fill(qRgb(30, 30, 200));
+        user_->Write("vlan-tools/pictures/form17.png", encoded(photo, "PNG"));
+        user_->Write("vlan-tools/pictures/form17@2x.png", encoded(twin, "PNG"));
+        // Stored 40 x 30 and taken with the phone turned: shown 30 x 40.
+        const std::string jpeg = encoded(photo, "JPEG");
+        std::vector<unsigned char> sideways = test_support::WithExifOrientation({jpeg.begin(), jpeg.end()}, 6);
+        user_->Write("vlan-tools/pictures/form2.jpg", std::string(sideways.begin(), sideways.end()) + '\0' + "\r\n");
+
+        const auto form = ShownForm();
+        ui::Window* form17 = Open(*form, "Command14", "Form17");
+        QVERIFY(form17);
+        auto* box = form17->findChild<ui::PictureBox*>(QStringLiteral("Picture1"));
+        QVERIFY(box);
+        QCOMPARE(box->Picture().designSize, QSize(40, 30));
+        QVERIFY2(Rgb(box->Picture().image) == (Scale() == 2 ? twin : photo), "the twin on a scaled screen alone");
+        Close(form17);
+
+        ui::Window* form2 = Open(*form, "Command2", "Form2");
+        QVERIFY(form2);
+        QVERIFY(!form2->findChild<QLabel*>(QStringLiteral("Refusal")));
+        QCOMPARE(BoxPicture(*form2).size(), QSize(30, 40));
+        Close(form2);
+
+        user_->Write("vlan-tools/pictures/form17.jpg", jpeg);
+        form17 = Open(*form, "Command14", "Form17");
+        QVERIFY(form17);
+        auto* refusal = form17->findChild<QLabel*>(QStringLiteral("Refusal"));
+        QVERIFY(refusal && refusal->isVisible());
+        QVERIFY2(refusal->text().startsWith(Q(user_->Path() / "vlan-tools/pictures") +
+                                            QStringLiteral(" holds more than one picture for form17.bmp")),
+                 qPrintable(refusal->text()));
+        Close(form17);
+    }
+
     // The clerk's check: what each page would show, then every refusal.
     void OrvanePagesCheckSaysWhatEachPageWouldShow() {
         if (Scale() != 1) QSKIP("the check draws nothing: one scale is enough");
@@ -545,6 +610,11 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(photo.save(&buffer, "PNG"));
         const fs::path scan = machine_->Write("vlan-tools/pictures/form9.png", png.toStdString());
+        QByteArray twicePng;
+        QBuffer twiceBuffer(&twicePng);
+        twiceBuffer.open(QIODevice::WriteOnly);
+        QVERIFY(photo.scaled(8, 6).save(&twiceBuffer, "PNG"));
+        machine_->Write("vlan-tools/pictures/form9@2x.png", twicePng.toStdString());  // its twin: no stray
         auto [status, out, err] = check();
         QCOMPARE(status, 0);
         QCOMPARE(err, QString());

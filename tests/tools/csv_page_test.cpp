@@ -88,6 +88,7 @@ TEST(CsvPage, WhatWouldDrawAWrongPageIsRefusedNamingItsLine) {
          "elik\n",
          "3: bytes that are not UTF-8"},
         {"UTF-16", std::string("\xFF\xFET\0\n\0", 6), "1: it is saved as UTF-16"},
+        {"UTF-16 without its byte order mark", std::string("T\0\n\0A\0,\0B\0\n\0", 12), "1: it is saved as UTF-16"},
         {"semicolons", "T;note\nNo.;NAME\n1;a\n", "2: it looks separated by ';'"},
         {"UTF-16 without its mark", std::string("T\0\n\0A\0\n\0", 8), "1: it is saved as UTF-16"},
         {"a workbook under the table's name", std::string("PK\x03\x04\x14\0\x06\0", 8), "1: it is not text"},
@@ -142,6 +143,15 @@ TEST(CsvPage, WhatIsNoFileIsRefusedWithoutBeingOpened) {
         EXPECT_FALSE(pictures::ReadCsvPage(path.string(), &error)) << path;
         EXPECT_EQ(error, path.string() + said);
     }
+}
+
+// Only a headings row that is one cell is taken for a table separated by ';'.
+TEST(CsvPage, ASemicolonInACommaSeparatedTableIsText) {
+    std::string error;
+    const auto table = CsvPageTable("T\n\"No.; Sl\",NAME\n1,\"Rao; on leave\"\n", &error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_EQ(Headings(*table), (std::vector<std::string>{"No.; Sl", "NAME"}));
+    EXPECT_EQ(table->rows[0].cells[1], "Rao; on leave");
 }
 
 TEST(CsvPage, EverySampleTableIsPlainlyMarkedAsSamples) {

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "orvane/picture_table.h"
 #include "orvane/shown_area.h"
@@ -279,6 +281,18 @@ TEST(PictureFonts, ACharacterNoFontHasStopsTheBuildNamingFileLineAndCharacter) {
     EXPECT_FALSE(Fonts().DrawsEveryCharacterOf(Table("T\nNo.,NAME\n1,Abel\n\n2,สมชาย\n"), &error));
     EXPECT_EQ(error, QStringLiteral("pages/form8.csv:5: U+0E2A \"ส\" is in none of the fonts the pages are drawn with "
                                     "(Liberation Sans, Lohit Tamil, Lohit Devanagari)"));
+    // Wherever it stands: the title's and the note's line, the headings', a row's.
+    struct Case {
+        const char* what;
+        std::string csv;
+        const char* where;
+    };
+    for (const Case& c : std::vector<Case>{{"title", "Tส\nNo.,NAME\n1,a\n", "pages/form8.csv:1: "},
+                                           {"note", "T,noteส\nNo.,NAME\n1,a\n", "pages/form8.csv:1: "},
+                                           {"heading", "T\n\nNo.,NAMEส\n1,a\n", "pages/form8.csv:3: "}}) {
+        EXPECT_FALSE(Fonts().DrawsEveryCharacterOf(Table(c.csv), &error)) << c.what;
+        EXPECT_TRUE(error.startsWith(QString::fromLatin1(c.where) + QStringLiteral("U+0E2A"))) << error.toStdString();
+    }
 }
 
 // Plain Latin text is placed glyph by glyph with the face's kerning pairs
