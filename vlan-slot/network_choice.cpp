@@ -38,7 +38,7 @@ NetworkChoice ChooseNetwork(const lists::Request& request) {
                 "wrote " +
                 (instead ? "the machine's network, " + instead->string() + "," : std::string("the built-in network")) +
                 " into " + file->string() +
-                ", which the shell had emptied before vlan-slot started (whatever it held is gone)";
+                ", which the shell had emptied before vlan-slot started (a network of your own in it is gone)";
             return choice;
         }
     }
