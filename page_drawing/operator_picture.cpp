@@ -77,6 +77,8 @@ std::optional<QImage> CheckOperatorPicture(const QString& path, QString* error) 
                      .arg(QImageReader::allocationLimit());
         return std::nullopt;
     }
+    // Asked before reading: once read, the reader no longer says its format.
+    const bool jpeg = reader.format() == "jpeg";
     QImage image;
     QStringList warnings;
     {
@@ -88,7 +90,7 @@ std::optional<QImage> CheckOperatorPicture(const QString& path, QString* error) 
         *error = QStringLiteral("%1: cannot be decoded: %2").arg(path, reader.errorString());
         return std::nullopt;
     }
-    if (reader.format() == "jpeg" && !EndsWhereAJpegEnds(path)) {
+    if (jpeg && !EndsWhereAJpegEnds(path)) {
         warnings << QStringLiteral("the JPEG stops before its end marker; the file is cut short");
     }
     if (!warnings.isEmpty()) {

@@ -130,6 +130,8 @@ TEST_F(GeneratorRun, AnOperatorsPictureThatWouldShowWrongIsRefused) {
     const std::vector<unsigned char> whole = image_headers::ReadBytes(jpeg);
     const fs::path cut = root_ / "cut.jpg";  // a copy that stopped half way
     Write(cut, {whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)});
+    const fs::path endless = root_ / "endless.jpg";  // all but its end marker, which decoders forgive
+    Write(endless, {whole.begin(), whole.end() - 2});
     const fs::path words = root_ / "words.jpg";
     Write(words, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
 
@@ -140,6 +142,8 @@ TEST_F(GeneratorRun, AnOperatorsPictureThatWouldShowWrongIsRefused) {
     const Case cases[] = {
         {"--override form9.jpg='" + words.string() + "'", words.string() + ": cannot be decoded"},
         {"--override form9.jpg='" + cut.string() + "'", cut.string() + ": does not decode whole"},
+        {"--override form9.jpg='" + endless.string() + "'",
+         endless.string() + ": does not decode whole: the JPEG stops before its end marker"},
         {"--override form9@2x.jpg='" + twin.string() + "'",
          twin.string() + ": a twice-sized picture needs its picture at 100 % beside it (form9.*, any format)"},
         {"--override form9.jpg='" + jpeg.string() + "' --override form9@2x.jpg='" + otherTwin.string() + "'",
