@@ -132,9 +132,12 @@ describe('the site\'s own directory tables', () => {
       // A server's own "not found" page sent as found, which would read as a table titled <html>.
       { name: 'form13.csv', served: { status: 200, contentType: 'text/html', body: '<html>\n<body>Not found</body></html>\n' },
         says: unloaded('form13.csv', 'the server answered with a web page') },
-      { name: 'form14.csv', served: { status: 500, contentType: 'text/plain', body: 'T\nNo.,NAME\n' },
-        says: unloaded('form14.csv', 'the server answered 500') },
+      // Two that fail alike are said in one alert.
+      ...['form14.csv', 'form15.csv'].map((name) => ({ name, served: { status: 500, contentType: 'text/plain', body: 'T\nNo.,NAME\n' } })),
     ];
+    const says = [...hostile.slice(0, -2).map((table) => table.says),
+      'pages/form14.csv, pages/form15.csv could not be loaded (the server answered 500); the directory shows the ' +
+      'tables it was built with.'];
     putOnSite(Object.fromEntries(hostile.filter((table) => table.bytes).map(({ name, bytes }) => [name, bytes])
       .concat([['form17.csv', 'T <script>window.ran = 1</script>,<img src=x onerror="window.ran = 2">\n' +
         'No.,<b>NAME</b>\n1,"<img src=x onerror=""window.ran = 3"">"\n']])));
@@ -150,7 +153,7 @@ describe('the site\'s own directory tables', () => {
       await page.goto(site.url);
       await page.waitForSelector('html[data-ready="true"]');
       const pages = await shownPages(page);
-      assert.deepEqual(await alerts(page), hostile.map((table) => table.says));
+      assert.deepEqual(await alerts(page), says);
       assert.deepEqual(byTitle(pages, 'MPLS M -S'), {
         title: 'MPLS M -S',
         lines: ['T <script>window.ran = 1</script>', '<img src=x onerror="window.ran = 2">'],
