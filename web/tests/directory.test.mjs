@@ -6,11 +6,13 @@
 // table, a broken one refused with its file and line, none at all silently,
 // and each of them offline after a visit.
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { box, kWebDir, newContext, openPage, region, serveCopy, startBrowser } from './browser.mjs';
+import {
+  box, dateLongAgo, kIntranetHost, kWebDir, newContext, openPage, plainServer, region, serveCopy, startBrowser,
+} from './browser.mjs';
 
 let session;
 let site;  // a copy of the edition, beside whose index.html pages/ goes or not
@@ -171,6 +173,31 @@ describe('the site\'s own directory tables', () => {
       assert.deepEqual(await directory.locator('tbody tr:visible').count(), 0);
     } finally {
       await context.close();
+    }
+  });
+
+  // Over plain http from an intranet host the page has no service worker,
+  // and a server sends its files with a date and nothing on caching.
+  test('a changed table shows on the next visit behind a plain server, without a service worker', async () => {
+    const root = path.join(site.folder, 'plain');
+    cpSync(kWebDir, root, { recursive: true });
+    mkdirSync(path.join(root, 'pages'));
+    const { server, url } = await plainServer(root);
+    const context = await newContext(session);
+    try {
+      const page = await context.newPage();
+      const visit = async (table) => {
+        writeFileSync(path.join(root, 'pages', 'form17.csv'), table);
+        dateLongAgo(root);
+        await page.goto(url.replace('127.0.0.1', kIntranetHost));
+        await page.waitForSelector('html[data-ready="true"]');
+        return byTitle(await shownPages(page), 'MPLS M -S').rows;
+      };
+      assert.deepEqual(await visit(kOwnForm17), kOwnForm17Shown.rows);
+      assert.deepEqual(await visit(kNextForm17), [['1', 'Iyer, P.']]);
+    } finally {
+      await context.close();
+      server.close();
     }
   });
 
