@@ -35,9 +35,12 @@ export function fillTable(table, columns, rows) {
       tr.append(th);
     }
   }
+  // Rows made apart and appended: insertRow() counts the rows before it
+  // each time, which makes a table of many thousand rows take minutes.
   for (const cells of rows) {
-    const tr = body.insertRow();
-    for (const cell of cells) tr.insertCell().textContent = cell;
+    const tr = document.createElement('tr');
+    for (const cell of cells) tr.append(Object.assign(document.createElement('td'), { textContent: cell }));
+    body.append(tr);
   }
   const box = table.closest('.table-box');
   if (box) fitScrolling(box);

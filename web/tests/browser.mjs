@@ -3,13 +3,15 @@
 
 // Debian's Chromium, headless, driven by playwright-core (which brings no
 // browser of its own), and the edition served from its folder on 127.0.0.1.
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, createReadStream, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync }
+  from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
 import { chromium } from 'playwright-core';
 
-import { serve } from '../serve.mjs';
+import { kTypes, serve } from '../serve.mjs';
 
 export const kWebDir = process.env.WEB_DIR;
 export const kVlanSlot = process.env.VLAN_SLOT;
@@ -89,6 +91,35 @@ export async function serveCopy() {
       rmSync(folder, { recursive: true, force: true });
     },
   };
+}
+
+// Files as plain web servers send them by default: a type and a date, and
+// nothing on caching, so that browsers keep them as long as they judge fit.
+export async function plainServer(root) {
+  const server = createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).slice(1) || 'index.html';
+    const file = path.join(root, path.normalize(name));
+    let stat;
+    try {
+      stat = statSync(file);
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
+      'Last-Modified': stat.mtime.toUTCString(),
+    });
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// Every file dated long ago, as a package installs them.
+export function dateLongAgo(root) {
+  const then = new Date('2020-01-01T00:00:00Z');
+  for (const name of readdirSync(root, { recursive: true })) utimesSync(path.join(root, name), then, then);
 }
 
 // A copy of the edition with faults planted into its files (name: change):

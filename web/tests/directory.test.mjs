@@ -6,11 +6,13 @@
 // table, a broken one refused with its file and line, none at all silently,
 // and each of them offline after a visit.
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { box, kWebDir, newContext, openPage, region, serveCopy, startBrowser } from './browser.mjs';
+import {
+  box, dateLongAgo, kIntranetHost, kWebDir, newContext, openPage, plainServer, region, serveCopy, startBrowser,
+} from './browser.mjs';
 
 let session;
 let site;  // a copy of the edition, beside whose index.html pages/ goes or not
@@ -110,6 +112,93 @@ describe('the site\'s own directory tables', () => {
     assert.deepEqual(await alerts(page), [kBrokenForm2Says]);
     assert.deepEqual(errors, []);
     await context.close();
+  });
+
+  test('hostile tables are refused naming their line or shown as mere text, the rest as built', async () => {
+    const refusing = (name, line, what) => `pages/${name}:${line}: ${what}`;
+    const unloaded = (name, why) => `pages/${name} could not be loaded (${why}); the directory shows the table it was built with.`;
+    const kSaveAsUtf8 = 'save it from the spreadsheet as "CSV UTF-8"';
+    // name: the bytes on the site, or how the server answers for it; says: its alert.
+    const hostile = [
+      { name: 'form8.csv', bytes: Buffer.from('\ufeffT\nNo.,NAME\n1,A\n', 'utf16le'),
+        says: refusing('form8.csv', 1, `it is saved as UTF-16; ${kSaveAsUtf8}`) },
+      { name: 'form9.csv', bytes: Buffer.from('T\nNo.,NAME\n1,M\xfcller\n', 'latin1'),
+        says: refusing('form9.csv', 3, `bytes that are not UTF-8 (Latin-1?); ${kSaveAsUtf8}`) },
+      { name: 'form10.csv', bytes: 'T\nNo.,NAME\n1,"Rao\n2,Iyer\n',
+        says: refusing('form10.csv', 3, 'a quoted field opens on this line and is never closed') },
+      { name: 'form11.csv', bytes: 'T only\n\n',
+        says: 'pages/form11.csv: it needs a title row and a row of column headings' },
+      { name: 'form12.csv', bytes: 'T\nNo.;NAME\n1;A\n',
+        says: refusing('form12.csv', 2, 'it looks separated by \';\': save it as comma-separated ("CSV UTF-8"), or ' +
+          'change the spreadsheet\'s list separator to a comma') },
+      // A server's own "not found" page sent as found, which would read as a table titled <html>.
+      { name: 'form13.csv', served: { status: 200, contentType: 'text/html', body: '<html>\n<body>Not found</body></html>\n' },
+        says: unloaded('form13.csv', 'the server answered with a web page, not the file') },
+      // Two that fail alike are said in one alert.
+      ...['form14.csv', 'form15.csv'].map((name) => ({ name, served: { status: 500, contentType: 'text/plain', body: 'T\nNo.,NAME\n' } })),
+    ];
+    const says = [...hostile.slice(0, -2).map((table) => table.says),
+      'pages/form14.csv, pages/form15.csv could not be loaded (the server answered 500); the directory shows the ' +
+      'tables it was built with.'];
+    putOnSite(Object.fromEntries(hostile.filter((table) => table.bytes).map(({ name, bytes }) => [name, bytes])
+      .concat([['form17.csv', 'T <script>window.ran = 1</script>,<img src=x onerror="window.ran = 2">\n' +
+        'No.,<b>NAME</b>\n1,"<img src=x onerror=""window.ran = 3"">"\n']])));
+    // The server's answers come through routes, which a service worker would pass by.
+    const context = await newContext(session, { serviceWorkers: 'block' });
+    try {
+      for (const { name, served } of hostile.filter((table) => table.served)) {
+        await context.route(`**/pages/${name}`, (route) => route.fulfill(served));
+      }
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(site.url);
+      await page.waitForSelector('html[data-ready="true"]');
+      const pages = await shownPages(page);
+      assert.deepEqual(await alerts(page), says);
+      assert.deepEqual(byTitle(pages, 'MPLS M -S'), {
+        title: 'MPLS M -S',
+        lines: ['T <script>window.ran = 1</script>', '<img src=x onerror="window.ran = 2">'],
+        columns: ['No.', '<b>NAME</b>'],
+        rows: [['1', '<img src=x onerror="window.ran = 3">']],
+      });
+      assert.deepEqual(await page.evaluate(() => [window.ran, document.querySelectorAll('#directory img, #directory b').length]),
+        [undefined, 0]);
+      assert.deepEqual(withoutTitles(pages, ['MPLS M -S']), withoutTitles(builtIn, ['MPLS M -S']));
+      assert.deepEqual(errors, []);
+
+      // The filter matches within a cell, never across two of an own table's.
+      const directory = region(page, 'Directory');
+      await box(directory, 'Filter').fill('1<img');
+      assert.deepEqual(await directory.locator('tbody tr:visible').count(), 0);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Over plain http from an intranet host the page has no service worker,
+  // and a server sends its files with a date and nothing on caching.
+  test('a changed table shows on the next visit behind a plain server, without a service worker', async () => {
+    const root = path.join(site.folder, 'plain');
+    cpSync(kWebDir, root, { recursive: true });
+    mkdirSync(path.join(root, 'pages'));
+    const { server, url } = await plainServer(root);
+    const context = await newContext(session);
+    try {
+      const page = await context.newPage();
+      const visit = async (table) => {
+        writeFileSync(path.join(root, 'pages', 'form17.csv'), table);
+        dateLongAgo(root);
+        await page.goto(url.replace('127.0.0.1', kIntranetHost));
+        await page.waitForSelector('html[data-ready="true"]');
+        return byTitle(await shownPages(page), 'MPLS M -S').rows;
+      };
+      assert.deepEqual(await visit(kOwnForm17), kOwnForm17Shown.rows);
+      assert.deepEqual(await visit(kNextForm17), [['1', 'Iyer, P.']]);
+    } finally {
+      await context.close();
+      server.close();
+    }
   });
 
   test('they are kept for offline use, and the next online visit takes the site\'s new ones, or none', async () => {

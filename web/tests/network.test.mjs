@@ -370,7 +370,21 @@ describe('the port map', () => {
       assert.equal(download.suggestedFilename(), `port-map-${c.dslamVlan.trim()}.csv`);
       assert.ok(readFileSync(await download.path()).equals(csv.out), `${c.dslamVlan}: the download`);
       assert.equal(await page.evaluate(() => window.injected), undefined, `${c.dslamVlan}: no markup ran`);
+      // The printed map keeps the notice and fault columns when a row has one.
+      await page.emulateMedia({ media: 'print' });
+      const noted = JSON.parse(json.out).some((row) => row.notice !== '' || row.fault !== '');
+      assert.equal(await table.locator('th', { hasText: 'notice' }).isVisible(), noted, `${c.dslamVlan}: printed notices`);
+      await page.emulateMedia({ media: 'screen' });
     }
+    // A map shown goes when another network comes into use.
+    const scope = network(open.page);
+    const mapShown = () => scope.getByRole('table', { name: 'Port map' }).isVisible();
+    await chooseOwn(open.page, 'mine.csv', kSite);
+    await box(scope, 'DSLAM VLAN').fill('3504');
+    await scope.getByRole('button', { name: 'PORT MAP' }).click();
+    assert.equal(await mapShown(), true);
+    await chooseOwn(open.page, 'next.csv', kSiteNext);
+    assert.equal(await mapShown(), false);
     await open.context.close();
   });
 

@@ -6,16 +6,13 @@
 // the server, whatever the server says about caching.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, createReadStream, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync,
-  writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { kTypes } from '../serve.mjs';
-import { kWebDir, newContext, startBrowser } from './browser.mjs';
+import { dateLongAgo, kWebDir, newContext, plainServer, startBrowser } from './browser.mjs';
 
 const folder = mkdtempSync(path.join(tmpdir(), 'web-release-'));
 after(() => rmSync(folder, { recursive: true, force: true }));
@@ -65,35 +62,6 @@ describe('the service worker\'s cache name', () => {
     assert.doesNotMatch(listed(bare, 'kFiles'), /network\.csv|pages\//);
   });
 });
-
-// Files as plain web servers send them by default: a type and a date, and
-// nothing on caching, so that browsers keep them as long as they judge fit.
-async function plainServer(root) {
-  const server = createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).slice(1) || 'index.html';
-    const file = path.join(root, path.normalize(name));
-    let stat;
-    try {
-      stat = statSync(file);
-    } catch {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {
-      'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-      'Last-Modified': stat.mtime.toUTCString(),
-    });
-    createReadStream(file).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/` };
-}
-
-// Every file dated long ago, as a package installs them.
-function dateLongAgo(root) {
-  const then = new Date('2020-01-01T00:00:00Z');
-  for (const name of readdirSync(root, { recursive: true })) utimesSync(path.join(root, name), then, then);
-}
 
 describe('a new release', () => {
   let session;
