@@ -78,8 +78,9 @@ TEST(NetworkCommand, PrintsIntoTheUsersOwnFileWhatIsInUseWithoutIt) {
     setting.outputFile = user.string();
     ProgramRun run = RunVlanSlot({"network"}, setting);
     // Whatever the file held is gone, and the line says what replaced it.
-    EXPECT_EQ(run.err, "vlan-slot: wrote the machine's network, " + machine.string() + ", into " + user.string() +
-                           ", which the shell had emptied before vlan-slot started (a network of your own in it is gone)\n");
+    EXPECT_EQ(run.err,
+              "vlan-slot: wrote the machine's network, " + machine.string() + ", into " + user.string() +
+                  ", which the shell had emptied before vlan-slot started (a network of your own in it is gone)\n");
     EXPECT_EQ(run.status, 0);
     std::ifstream written(user, std::ios::binary);
     std::ostringstream bytes;
@@ -119,8 +120,9 @@ TEST(NetworkCommand, SaysTheBuiltInNetworkWentIntoTheEmptiedFile) {
     setting.environment = configuration.Environment();
     setting.outputFile = user.string();
     const ProgramRun run = RunVlanSlot({"network"}, setting);
-    EXPECT_EQ(run.err, "vlan-slot: wrote the built-in network into " + user.string() +
-                           ", which the shell had emptied before vlan-slot started (a network of your own in it is gone)\n");
+    EXPECT_EQ(run.err,
+              "vlan-slot: wrote the built-in network into " + user.string() +
+                  ", which the shell had emptied before vlan-slot started (a network of your own in it is gone)\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_GT(std::filesystem::file_size(user), 0u);
 }
