@@ -74,15 +74,18 @@ export class ListInput {
     this.say();
   }
 
+  // A file pasted or dropped is taken as if chosen; true when there was one.
+  tookFileOf(data, event) {
+    if (data.files.length === 0) return false;
+    event.preventDefault();
+    this.fileBox.value = '';
+    this.takeFile(data.files[0]);
+    return true;
+  }
+
   pasted(event) {
     const data = event.clipboardData;
-    if (!data) return;
-    if (data.files.length > 0) {
-      event.preventDefault();
-      this.fileBox.value = '';
-      this.takeFile(data.files[0]);
-      return;
-    }
+    if (!data || this.tookFileOf(data, event)) return;
     const text = data.getData('text/plain');
     if (tooLongForTheBox(text)) {
       event.preventDefault();
@@ -92,13 +95,7 @@ export class ListInput {
 
   dropped(event) {
     const data = event.dataTransfer;
-    if (!data) return;
-    if (data.files.length > 0) {
-      event.preventDefault();
-      this.fileBox.value = '';
-      this.takeFile(data.files[0]);
-      return;
-    }
+    if (!data || this.tookFileOf(data, event)) return;
     // Text dropped into Records goes in as typed, unless it is too long.
     const text = data.getData('text/plain');
     const tooLong = tooLongForTheBox(text);
